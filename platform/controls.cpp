@@ -1,0 +1,374 @@
+// Controls: the common control, its Qt widget, and the stock controls.
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/forms.h"
+#include "platform/surface.h"
+#include "platform/widget.h"
+
+namespace {
+
+TMouseButton toMouseButton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::RightButton: return mbRight;
+        case Qt::MiddleButton: return mbMiddle;
+        case Qt::BackButton: return mbExtra1;
+        case Qt::ForwardButton: return mbExtra2;
+        default: return mbLeft;
+    }
+}
+
+TShiftState toShiftState(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+    TShiftState s = 0;
+    if (mods & Qt::ShiftModifier) s |= ssShift;
+    if (mods & Qt::AltModifier) s |= ssAlt;
+    if (mods & Qt::ControlModifier) s |= ssCtrl;
+    if (buttons & Qt::LeftButton) s |= ssLeft;
+    if (buttons & Qt::RightButton) s |= ssRight;
+    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+Qt::CursorShape toCursorShape(TCursor c) {
+    return c == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+}
+
+}  // namespace
+
+// --- the widget ---------------------------------------------------------
+
+TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(parent), control_(control) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TControlWidget::requestFullPaint() {
+    needFull_ = true;
+    update();
+}
+
+void TControlWidget::paintEvent(QPaintEvent* e) {
+    if (needFull_) {
+        needFull_ = false;
+        inPaint_ = true;
+        control_->Paint();
+        inPaint_ = false;
+    }
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect r = e->rect();
+    p.drawImage(r, control_->surface_->image, r);
+}
+
+void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }
+
+void TControlWidget::resizeEvent(QResizeEvent*) {
+    control_->surface_->resize(width(), height());
+    requestFullPaint();
+}
+
+void TControlWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange && isWindow()) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+        const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
+        if (wasMinimized && !(windowState() & Qt::WindowMinimized)) {
+            if (auto* form = dynamic_cast<TForm*>(control_)) form->RepaintAll();
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* e) {
+    lastPressTime_ = e->timestamp();
+    const TMouseButton b = toMouseButton(e->button());
+    if (b == mbLeft) leftPressed_ = true;
+    const QPoint pos = e->position().toPoint();
+    control_->MouseDown(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
+}
+
+// A second press in quick succession arrives as a press and then a double
+// click; the press has been handled, so the double click adds nothing. Where
+// the press did not come first, the double click counts as the press.
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->timestamp() != lastPressTime_) mousePressEvent(e);
+}
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    control_->MouseMove(toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
+}
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const TMouseButton b = toMouseButton(e->button());
+    const QPoint pos = e->position().toPoint();
+    const bool click = b == mbLeft && leftPressed_ && rect().contains(pos);
+    if (b == mbLeft) leftPressed_ = false;
+    control_->MouseUp(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
+    if (click) control_->Click();
+}
+
+void TControlWidget::enterEvent(QEnterEvent*) { control_->CMMouseEnter(); }
+void TControlWidget::leaveEvent(QEvent*) { control_->CMMouseLeave(); }
+
+// --- the common control ---------------------------------------------------
+
+TControl::TControl(TForm* owner)
+    : owner_(owner),
+      widget_(std::make_unique<TControlWidget>(this, owner ? owner->Widget() : nullptr)),
+      surface_(std::make_unique<TSurface>()),
+      canvas_(std::make_unique<TCanvas>(surface_.get())) {
+    surface_->onChange = [this](const QRect& r) {
+        if (!widget_->inPaint()) widget_->update(r);
+    };
+    if (owner_ != nullptr) {
+        font_ = owner_->Font();
+        owner_->Adopt(this);
+        widget_->show();
+    }
+}
+
+TControl::~TControl() {
+    if (owner_ != nullptr) owner_->Disown(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    widget_->setGeometry(left, top, width, height);
+}
+
+void TControl::SetVisible(bool v) {
+    visible_ = v;
+    widget_->setVisible(v);
+}
+
+void TControl::SetCursor(TCursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    if (c == crDefault) widget_->unsetCursor();
+    else widget_->setCursor(toCursorShape(c));
+}
+
+TColor TControl::Color() const {
+    if (parentColor_ && owner_ != nullptr) return owner_->Color();
+    return color_;
+}
+
+void TControl::SetColor(TColor c) {
+    color_ = c;
+    parentColor_ = false;
+    Invalidate();
+}
+
+void TControl::SetFont(const TFont& f) {
+    font_ = f;
+    Invalidate();
+}
+
+void TControl::SetCaption(const std::string& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    if (owner_ == nullptr) widget_->setWindowTitle(QString::fromStdString(c));
+    else Invalidate();
+}
+
+void TControl::SetHint(const std::string& h) {
+    hint_ = h;
+    widget_->setToolTip(showHint_ ? QString::fromStdString(h) : QString());
+}
+
+void TControl::SetShowHint(bool v) {
+    showHint_ = v;
+    SetHint(hint_);
+}
+
+void TControl::Invalidate() { widget_->requestFullPaint(); }
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+TGraphicControl::TGraphicControl(TForm* owner) : TControl(owner) {}
+
+TPaintBox::TPaintBox(TForm* owner) : TGraphicControl(owner) {}
+
+void TPaintBox::Paint() {
+    if (OnPaint) OnPaint(this);
+}
+
+// --- speed button -------------------------------------------------------
+
+namespace {
+
+constexpr TColor bevelLight = clWhite;
+constexpr TColor bevelShadow = clGray;
+constexpr TColor bevelDark = 0x00404040;
+constexpr TColor downFace = 0x00FAFAFA;
+
+void line(TCanvas* c, TColor color, int x1, int y1, int x2, int y2) {
+    c->Pen.Color = color;
+    c->Pen.Width = 1;
+    c->MoveTo(x1, y1);
+    c->LineTo(x2, y2);
+}
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(TForm* owner) : TControl(owner) {}
+
+void TSpeedButton::SetDown(bool v) {
+    if (v == down_) return;
+    down_ = v;
+    if (v && groupIndex_ != 0 && Owner() != nullptr) {
+        for (TControl* c : Owner()->Controls()) {
+            auto* other = dynamic_cast<TSpeedButton*>(c);
+            if (other != nullptr && other != this && other->groupIndex_ == groupIndex_) other->SetDown(false);
+        }
+    }
+    Invalidate();
+}
+
+bool TSpeedButton::Pressed() const { return down_ || (leftHeld_ && mouseInside_); }
+
+// A raised bevel when up, a sunken one with a lighter face when down or held;
+// the caption centred, moved by a pixel when sunken.
+void TSpeedButton::Paint() {
+    TCanvas* c = ControlCanvas();
+    const int w = Width(), h = Height();
+    const bool sunken = Pressed();
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = sunken && down_ ? downFace : clBtnFace;
+    c->FillRect(Rect(0, 0, w, h));
+    if (sunken) {
+        line(c, bevelDark, 0, h - 1, 0, 0);
+        c->LineTo(w, 0);
+        line(c, bevelShadow, 1, h - 2, 1, 1);
+        c->LineTo(w - 1, 1);
+        line(c, bevelLight, 0, h - 1, w, h - 1);
+        line(c, bevelLight, w - 1, 0, w - 1, h - 1);
+    } else {
+        line(c, bevelLight, 0, h - 1, 0, 0);
+        c->LineTo(w - 1, 0);
+        line(c, bevelDark, 0, h - 1, w - 1, h - 1);
+        c->LineTo(w - 1, -1);
+        line(c, bevelShadow, 1, h - 2, w - 2, h - 2);
+        c->LineTo(w - 2, 0);
+    }
+    c->Font = Font();
+    c->Brush.Style = bsClear;
+    const int tw = c->TextWidth(Caption()), th = c->TextHeight(Caption());
+    const int shift = sunken ? 1 : 0;
+    c->TextOut((w - tw) / 2 + shift, (h - th) / 2 + shift, Caption());
+}
+
+void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) {
+        leftHeld_ = true;
+        mouseInside_ = true;
+        Invalidate();
+    }
+    TControl::MouseDown(button, shift, x, y);
+}
+
+void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
+    const bool inside = x >= 0 && y >= 0 && x < Width() && y < Height();
+    if (leftHeld_ && inside != mouseInside_) {
+        mouseInside_ = inside;
+        Invalidate();
+    }
+    TControl::MouseMove(shift, x, y);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && leftHeld_) {
+        leftHeld_ = false;
+        Invalidate();
+    }
+    TControl::MouseUp(button, shift, x, y);
+}
+
+// A click on a grouped button latches it: down, or up again when all may be up.
+void TSpeedButton::Click() {
+    if (groupIndex_ != 0) {
+        if (!down_) SetDown(true);
+        else if (allowAllUp_) SetDown(false);
+    }
+    TControl::Click();
+}
+
+// --- label and static text ------------------------------------------------
+
+TLabel::TLabel(TForm* owner) : TControl(owner) {}
+
+void TLabel::Paint() {
+    TCanvas* c = ControlCanvas();
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = Color();
+    c->FillRect(Rect(0, 0, Width(), Height()));
+    c->Brush.Style = bsClear;
+    c->Font = Font();
+    c->TextOut(0, 0, Caption());
+}
+
+TStaticText::TStaticText(TForm* owner) : TControl(owner) {}
+
+void TStaticText::Paint() {
+    TCanvas* c = ControlCanvas();
+    const int w = Width(), h = Height();
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = Color();
+    c->FillRect(Rect(0, 0, w, h));
+    line(c, bevelShadow, 0, h - 1, 0, 0);
+    c->LineTo(w - 1, 0);
+    line(c, bevelLight, 0, h - 1, w - 1, h - 1);
+    c->LineTo(w - 1, -1);
+    c->Brush.Style = bsClear;
+    c->Font = Font();
+    c->TextOut(1, 1, Caption());
+}
+
+// --- image -------------------------------------------------------------
+
+TImage::TImage(TForm* owner) : TControl(owner), picture_(std::make_unique<TBitmap>()) {}
+TImage::~TImage() = default;
+
+void TImage::PictureChanged() {
+    if (autoSize_) SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+    Invalidate();
+}
+
+void TImage::Paint() {
+    TCanvas* c = ControlCanvas();
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = Color();
+    c->FillRect(Rect(0, 0, Width(), Height()));
+    QImage& to = c->Surface()->image;
+    const QImage& from = picture_->Canvas()->Surface()->image;
+    if (from.isNull()) return;
+    const QRgb key = from.pixel(0, from.height() - 1);
+    const int w = std::min(from.width(), to.width()), h = std::min(from.height(), to.height());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QRgb v = from.pixel(x, y);
+            if (!transparent_ || v != key) to.setPixel(x, y, v);
+        }
+    }
+}

@@ -1,0 +1,205 @@
+// Controls of the toolkit layer. Every control keeps its on-screen pixels in a
+// retained surface: drawing on its canvas shows at once, and the control's own
+// paint hook (Paint, or a paint box's OnPaint) runs only when the control must
+// be drawn whole: when it is first shown, shown again after being hidden or
+// minimised, invalidated, or resized. The program's own drawing never causes it.
+//
+// Mouse: presses, moves and releases of any button reach the control under the
+// mouse; while a button is down the pressed control keeps receiving moves and
+// the release, in its own coordinates (which may then be negative). Moves with
+// no button down reach the control under the mouse. No control takes keyboard
+// focus.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
+
+using TShiftState = uint8_t;
+constexpr TShiftState ssShift = 1;
+constexpr TShiftState ssAlt = 2;
+constexpr TShiftState ssCtrl = 4;
+constexpr TShiftState ssLeft = 8;
+constexpr TShiftState ssRight = 16;
+constexpr TShiftState ssMiddle = 32;
+
+enum TCursor : int8_t { crDefault = 0, crArrow = -2, crHandPoint = -21 };
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+class TForm;
+class TControlWidget;  // the Qt widget behind a control (platform/widget.h)
+
+class TControl : public TObject {
+public:
+    // The control is created on the form, which owns it and frees it.
+    explicit TControl(TForm* owner);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v) { enabled_ = v; }
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor c);
+    // While the colour was never set, the control takes its form's colour.
+    TColor Color() const;
+    void SetColor(TColor c);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& f);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& c);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& h);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool v);
+    TForm* Owner() const { return owner_; }
+    // There is no form designer: controls are never in design mode.
+    bool Designing() const { return false; }
+
+    // Asks for the whole control to be drawn again through its paint hook.
+    void Invalidate();
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // The Qt widget, for the layer itself.
+    TControlWidget* Widget() const { return widget_.get(); }
+
+    // Hooks called by the layer; overriding controls need not call these.
+    virtual void Paint() {}
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void CMMouseEnter() {}
+    virtual void CMMouseLeave() {}
+    // A left press and release on the control; raises OnClick.
+    virtual void Click();
+
+protected:
+    // The retained surface's canvas; public only on controls that draw.
+    TCanvas* ControlCanvas() { return canvas_.get(); }
+
+private:
+    friend class TControlWidget;
+    TForm* owner_;
+    std::unique_ptr<TControlWidget> widget_;
+    std::unique_ptr<TSurface> surface_;
+    std::unique_ptr<TCanvas> canvas_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TCursor cursor_ = crDefault;
+    bool parentColor_ = true;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    std::string caption_;
+    std::string hint_;
+    bool showHint_ = false;
+};
+
+// A windowless control that draws itself on its canvas.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TForm* owner);
+    TCanvas* Canvas() { return ControlCanvas(); }
+};
+
+// A blank surface that its owner draws on, in OnPaint and at any other time.
+class TPaintBox : public TGraphicControl {
+public:
+    explicit TPaintBox(TForm* owner);
+    TNotifyEvent OnPaint;
+    void Paint() override;
+};
+
+// A push button with a bevel; with a GroupIndex it latches: a click puts it
+// down, and with AllowAllUp a click on the down button puts it up again.
+// OnClick follows a left press and release on the button; OnMouseDown and
+// OnMouseUp come for every button.
+class TSpeedButton : public TControl {
+public:
+    explicit TSpeedButton(TForm* owner);
+    int GroupIndex() const { return groupIndex_; }
+    void SetGroupIndex(int g) { groupIndex_ = g; }
+    bool AllowAllUp() const { return allowAllUp_; }
+    void SetAllowAllUp(bool v) { allowAllUp_ = v; }
+    bool Down() const { return down_; }
+    void SetDown(bool v);
+
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void Click() override;
+
+private:
+    bool Pressed() const;
+    int groupIndex_ = 0;
+    bool allowAllUp_ = false;
+    bool down_ = false;
+    bool leftHeld_ = false;
+    bool mouseInside_ = false;
+};
+
+// One line of text, its cell's top-left corner at the control's corner, on
+// the form's colour.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm* owner);
+    void Paint() override;
+};
+
+// A text field with a sunken one-pixel edge.
+class TStaticText : public TControl {
+public:
+    explicit TStaticText(TForm* owner);
+    void Paint() override;
+};
+
+// A picture. When Transparent, the colour of the picture's bottom-left pixel
+// is left out and the form shows through.
+class TImage : public TControl {
+public:
+    explicit TImage(TForm* owner);
+    ~TImage() override;
+    TBitmap* Picture() { return picture_.get(); }
+    // Call after drawing the picture: sizes the control to it when AutoSize.
+    void PictureChanged();
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v) { autoSize_ = v; }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v) { transparent_ = v; }
+    void Paint() override;
+
+private:
+    std::unique_ptr<TBitmap> picture_;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+};

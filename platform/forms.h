@@ -1,0 +1,94 @@
+// The form (the one top-level window) and the application object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+enum TFormBorderStyle : uint8_t { bsSizeable, bsSingle };
+enum TPosition : uint8_t { poDesigned, poScreenCenter };
+
+// A top-level window with a fixed client area. It owns the controls created
+// on it and has a retained canvas of its own, under the controls.
+class TForm : public TControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientWidth(int w) { SetWidth(w); }
+    void SetClientHeight(int h) { SetHeight(h); }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle b);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition p) { position_ = p; }
+    TCanvas* Canvas() { return ControlCanvas(); }
+
+    void Show();
+    void Close();
+    void Minimize();
+    void Restore();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnPaint;
+
+    // Run by the application once the form is built, and before it is freed.
+    void DoCreate();
+    void DoDestroy();
+
+    void Paint() override;
+
+    // The layer's bookkeeping: controls register here when they are made.
+    void Adopt(TControl* c) { owned_.push_back(c); }
+    void Disown(TControl* c);
+    const std::vector<TControl*>& Controls() const { return owned_; }
+    // After a restore from the minimised state every control is drawn whole.
+    void RepaintAll();
+
+private:
+    std::vector<TControl*> owned_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    bool destroyed_ = false;
+};
+
+// Runs DoDestroy and frees the form.
+void FreeForm(TForm* form);
+
+// The application object: Initialize, CreateForm, Run.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    // Prepares the window system: scaling off (one layout pixel is one screen
+    // pixel), and no command line (the toolkit sees the program's name only).
+    void Initialize();
+    template <class T>
+    void CreateForm(T*& ref) {
+        ref = new T();
+        if (mainForm_ == nullptr) mainForm_ = ref;
+        ref->DoCreate();
+    }
+    // Shows the main form and handles events until it is closed; then frees it.
+    void Run();
+    // Ends the toolkit; call at the end of main, after the last form is freed.
+    void Finalize();
+    // Handles the events that are waiting, for tests and benchmarks.
+    void ProcessMessages();
+    TForm* MainForm() const { return mainForm_; }
+
+private:
+    TForm* mainForm_ = nullptr;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+extern TApplication* Application;
+
+// Opens a fixed web address in the default browser, through the toolkit and
+// never through a shell.
+void OpenURL(const std::string& url);

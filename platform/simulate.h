@@ -1,0 +1,23 @@
+// Drives a form the way the window system would, for tests, the soak test and
+// benchmarks: mouse input goes through the toolkit's own event dispatch (hit
+// test, capture, enter and leave), and the screen image is read back from what
+// the window system was given to show.
+#pragma once
+
+#include "platform/forms.h"
+
+namespace simulate {
+
+// Mouse input at a point of the form's client area.
+void mouseMove(TForm* form, int x, int y);
+void mousePress(TForm* form, TMouseButton button, int x, int y);
+void mouseRelease(TForm* form, TMouseButton button, int x, int y);
+// Handles every event that is waiting, repaints included.
+void processEvents();
+// The pixel that the screen shows at a point of the form's client area,
+// as 0x00BBGGRR, after the pending repaints have been handled.
+TColor screenPixel(TForm* form, int x, int y);
+// Saves what the screen shows of the form as a PNG file.
+bool saveScreen(TForm* form, const std::string& path);
+
+}  // namespace simulate

@@ -1,0 +1,36 @@
+// The Qt widget behind every control: it shows the control's retained surface,
+// asks the control to draw itself whole when the window system needs that, and
+// turns Qt's input events into the control's mouse hooks. Private to the layer.
+#pragma once
+
+#include <QWidget>
+
+class TControl;
+
+class TControlWidget : public QWidget {
+public:
+    TControlWidget(TControl* control, QWidget* parent);
+
+    // The next paint event draws the control whole through its paint hook.
+    void requestFullPaint();
+    bool inPaint() const { return inPaint_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    TControl* control_;
+    bool needFull_ = true;
+    bool inPaint_ = false;
+    bool leftPressed_ = false;
+    quint64 lastPressTime_ = ~quint64(0);
+};

@@ -1,0 +1,140 @@
+// Retained surfaces, paint events and mouse dispatch on a real (offscreen)
+// window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/simulate.h"
+
+namespace {
+
+constexpr TColor paintColour = 0x00F0FFFF;
+constexpr TColor ink = 0x00203040;
+
+struct Window : ::testing::Test {
+    TForm* form = nullptr;
+    TPaintBox* box = nullptr;
+    int paints = 0;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        form = new TForm;
+        form->SetClientWidth(300);
+        form->SetClientHeight(200);
+        form->SetBorderStyle(bsSingle);
+        box = new TPaintBox(form);
+        box->SetBounds(100, 50, 120, 80);
+        box->OnPaint = [this](TObject*) {
+            ++paints;
+            box->Canvas()->Brush.Color = paintColour;
+            box->Canvas()->FillRect(Rect(0, 0, box->Width(), box->Height()));
+        };
+        auto record = [this](const char* what) {
+            return [this, what](TObject*, TMouseButton b, TShiftState, int x, int y) {
+                log.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(x) + "," +
+                              std::to_string(y));
+            };
+        };
+        box->OnMouseDown = record("down");
+        box->OnMouseUp = record("up");
+        box->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
+            log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+        };
+        form->Show();
+        simulate::processEvents();
+    }
+    void TearDown() override { FreeForm(form); }
+};
+
+TEST_F(Window, PaintEventComesOnFirstShowOnly) {
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(simulate::screenPixel(form, 150, 80), paintColour);
+    box->Canvas()->Brush.Color = ink;
+    box->Canvas()->FillRect(Rect(0, 0, 10, 10));
+    simulate::processEvents();
+    EXPECT_EQ(paints, 1) << "the program's own drawing raised a paint event";
+}
+
+TEST_F(Window, DrawingOutsidePaintReachesTheScreen) {
+    box->Canvas()->Pen.Color = ink;
+    box->Canvas()->MoveTo(10, 10);
+    box->Canvas()->LineTo(30, 10);
+    EXPECT_EQ(simulate::screenPixel(form, 110, 60), ink);
+    EXPECT_EQ(simulate::screenPixel(form, 129, 60), ink);
+    EXPECT_EQ(simulate::screenPixel(form, 130, 60), paintColour);
+}
+
+TEST_F(Window, InvalidateResizeAndRestoreRepaintWhole) {
+    box->Invalidate();
+    simulate::processEvents();
+    EXPECT_EQ(paints, 2);
+    box->SetBounds(100, 50, 130, 80);
+    simulate::processEvents();
+    EXPECT_EQ(paints, 3);
+    box->Canvas()->Brush.Color = ink;
+    box->Canvas()->FillRect(Rect(0, 0, 130, 80));
+    form->Minimize();
+    simulate::processEvents();
+    form->Restore();
+    simulate::processEvents();
+    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(simulate::screenPixel(form, 150, 80), paintColour);
+}
+
+TEST_F(Window, PressedControlCapturesMovesAndRelease) {
+    simulate::mouseMove(form, 110, 60);
+    simulate::mousePress(form, mbRight, 110, 60);
+    simulate::mouseMove(form, 20, 10);   // off the box, left and above it
+    simulate::mousePress(form, mbLeft, 25, 12);
+    simulate::mouseRelease(form, mbRight, 25, 12);
+    simulate::mouseRelease(form, mbLeft, 280, 190);
+    simulate::mouseMove(form, 5, 5);     // no button: the box hears nothing
+    // The window system moves the pointer to each press and release first.
+    const std::vector<std::string> want = {"move 10,10",   "down 1 10,10",   "move -80,-40", "move -75,-38",
+                                           "down 0 -75,-38", "up 1 -75,-38", "move 180,140", "up 0 180,140"};
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(Window, EveryMouseButtonReachesTheControl) {
+    for (TMouseButton b : {mbLeft, mbRight, mbMiddle}) {
+        simulate::mousePress(form, b, 120, 70);
+        simulate::mouseRelease(form, b, 120, 70);
+    }
+    int downs = 0;
+    for (const std::string& s : log) downs += s.rfind("down", 0) == 0;
+    EXPECT_EQ(downs, 3);
+}
+
+TEST_F(Window, ClickFollowsALeftPressAndReleaseOnTheControl) {
+    auto* b = new TSpeedButton(form);
+    b->SetBounds(10, 10, 50, 30);
+    int clicks = 0;
+    b->OnClick = [&](TObject*) { ++clicks; };
+    simulate::processEvents();
+    simulate::mousePress(form, mbLeft, 20, 20);
+    simulate::mouseRelease(form, mbLeft, 20, 20);
+    simulate::mousePress(form, mbRight, 20, 20);
+    simulate::mouseRelease(form, mbRight, 20, 20);
+    simulate::mousePress(form, mbLeft, 20, 20);
+    simulate::mouseRelease(form, mbLeft, 200, 150);  // released elsewhere
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Window, GroupedSpeedButtonTogglesWhenAllUpIsAllowed) {
+    auto* b = new TSpeedButton(form);
+    b->SetBounds(10, 10, 50, 30);
+    b->SetGroupIndex(1);
+    b->SetAllowAllUp(true);
+    std::vector<bool> seen;
+    b->OnClick = [&](TObject*) { seen.push_back(b->Down()); };
+    simulate::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        simulate::mousePress(form, mbLeft, 20, 20);
+        simulate::mouseRelease(form, mbLeft, 20, 20);
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
