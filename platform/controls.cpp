@@ -126,6 +126,7 @@ TControl::TControl(TForm* owner)
     };
     if (owner_ != nullptr) {
         font_ = owner_->Font();
+        canvas_->Font = font_;
         owner_->Adopt(this);
         widget_->show();
     }
@@ -168,14 +169,14 @@ void TControl::SetColor(TColor c) {
 
 void TControl::SetFont(const TFont& f) {
     font_ = f;
-    Invalidate();
+    TextChanged();
 }
 
 void TControl::SetCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
     if (owner_ == nullptr) widget_->setWindowTitle(QString::fromStdString(c));
-    else Invalidate();
+    else TextChanged();
 }
 
 void TControl::SetHint(const std::string& h) {
@@ -317,6 +318,20 @@ void TSpeedButton::Click() {
 // --- label and static text ------------------------------------------------
 
 TLabel::TLabel(TForm* owner) : TControl(owner) {}
+
+void TLabel::SetAutoSize(bool v) {
+    autoSize_ = v;
+    TextChanged();
+}
+
+void TLabel::TextChanged() {
+    if (autoSize_) {
+        TCanvas* c = ControlCanvas();
+        c->Font = Font();
+        SetBounds(Left(), Top(), c->TextWidth(Caption()), c->TextHeight(Caption()));
+    }
+    Invalidate();
+}
 
 void TLabel::Paint() {
     TCanvas* c = ControlCanvas();

@@ -101,6 +101,8 @@ public:
     virtual void CMMouseLeave() {}
     // A left press and release on the control; raises OnClick.
     virtual void Click();
+    // The caption or the font changed.
+    virtual void TextChanged() { Invalidate(); }
 
 protected:
     // The retained surface's canvas; public only on controls that draw.
@@ -169,11 +171,18 @@ private:
 };
 
 // One line of text, its cell's top-left corner at the control's corner, on
-// the form's colour.
+// the form's colour. With AutoSize (the default) the label takes the size of
+// its text whenever the caption or the font changes.
 class TLabel : public TControl {
 public:
     explicit TLabel(TForm* owner);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
     void Paint() override;
+    void TextChanged() override;
+
+private:
+    bool autoSize_ = true;
 };
 
 // A text field with a sunken one-pixel edge.

@@ -133,8 +133,8 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
-    if (x2 <= x1 || y2 <= y1) return;
     QImage& img = surface_->image;
+    if (x2 <= x1 || y2 <= y1 || img.isNull()) return;
     const QRect bounds(x1, y1, x2 - x1, y2 - y1);
     const int w = std::max(Pen.Width, 1);
     {
@@ -164,6 +164,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QString s = QString::fromStdString(text);
     const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
     QImage& img = surface_->image;
+    PenPos = {x + cell.width(), y};
+    if (img.isNull()) return;
     {
         QPainter p(&img);
         if (Brush.Style == bsSolid) p.fillRect(cell, toQColor(Brush.Color));
@@ -173,7 +175,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     }
     // Glyphs may reach a little past the advance width (italic, overhangs).
     surface_->changed(cell.adjusted(-2, 0, 2, 0).intersected(img.rect()));
-    PenPos = {x + cell.width(), y};
 }
 
 int TCanvas::TextWidth(const std::string& text) {
@@ -200,6 +201,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
         return;
     }
     const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
+    if (to.isNull() || from.isNull()) return;
     {
         QPainter p(&to);
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -1,0 +1,83 @@
+// The journal view: one line per journal entry, oldest at the top, and the
+// "link", "undo" and "purge" buttons that work on the journal.
+#include "window/Unit1.h"
+
+using namespace tree_unit;
+
+namespace {
+
+constexpr int lineHeight = 20;
+constexpr int actionLeft = 5;
+constexpr int numberRight = 80;
+constexpr int refRight = 160;
+constexpr int linkRight = 180;
+constexpr int journalFontHeight = 18;
+
+const char* actionText(uint8_t action) {
+    switch (action) {
+        case eaInsA: return "insA";
+        case eaInsB: return "insB";
+        case eaInsCA: return "insCA";
+        case eaInsCB: return "insCB";
+        case eaRepl: return "repl";
+        case eaDel: return "del";
+        default: return "";
+    }
+}
+
+const char* relationLetters(uint8_t relation) {
+    switch (relation) {
+        case smParent: return "Pa";
+        case smNext: return "Ne";
+        case smPrevious: return "Pr";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+// Wipes the view and lists the entries: the action at the left, then the
+// element, the reference and the link mark, each ending at its own column.
+void TForm1::drawJournal() {
+    clearPaintBox(actionbox);
+    TCanvas* canvas = actionbox->Canvas();
+    canvas->Font.Name = "arial";
+    canvas->Font.Height = journalFontHeight;
+    canvas->Font.Color = clBlack;
+    canvas->Font.Style = 0;
+    for (uint16_t i = 1; i <= journalTop; ++i) {
+        const TJournalEntry& e = journal[i];
+        const int y = lineHeight * (i - 1);
+        canvas->TextOut(actionLeft, y, actionText(e.action));
+        const std::string number = std::to_string(e.element);
+        const std::string ref = std::string("(") + relationLetters(e.relation) + std::to_string(e.ref) + ")";
+        const std::string link = e.linked != 0 ? "L" : "";
+        canvas->TextOut(numberRight - canvas->TextWidth(number), y, number);
+        canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
+        canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
+    }
+}
+
+void TForm1::actionboxPaint(TObject*) { drawJournal(); }
+
+void TForm1::startBtnClick(TObject*) {
+    if (startBtn->Down()) linkOn();
+    else linkOff();
+}
+
+void TForm1::undoBtnClick(TObject*) {
+    msglabel->SetCaption("");
+    if (journalTop > 0) undoLast();
+    drawTree();
+    drawJournal();
+    showStatus();
+}
+
+// Purging frees what the journal held aside; the picture shows the freed
+// elements in the free column only at its next redraw.
+void TForm1::purgeBtnClick(TObject*) {
+    msglabel->SetCaption("");
+    purgeJournal();
+    drawJournal();
+    showStatus();
+}

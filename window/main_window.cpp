@@ -1,0 +1,188 @@
+// The main window: building it, its creation and destruction, the reset of the
+// tree, the status panel, marking, and the "init", "scan" and logo handlers.
+#include <string>
+
+#include "window/Unit1.h"
+#include "window/layout.h"
+
+using namespace tree_unit;
+
+TForm1* Form1 = nullptr;
+
+const char* websiteAddress() { return NORVANT_WEBSITE; }
+
+TForm1::TForm1() {
+    SetCaption(layout::caption);
+    SetClientWidth(layout::clientWidth);
+    SetClientHeight(layout::clientHeight);
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    SetColor(clBtnFace);
+    SetFont(layout::formFont());
+    buildControls();
+    bindEvents();
+}
+
+TForm1::~TForm1() { DoDestroy(); }
+
+// Every control from its layout row, then the settings that only some have.
+void TForm1::buildControls() {
+    for (int i = 0; i < layout::rowCount; ++i) {
+        const layout::Row& row = layout::rows[i];
+        std::visit(
+            [&](auto member) {
+                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                auto* c = new Control(this);
+                this->*member = c;
+                if constexpr (std::is_same_v<Control, TLabel>) c->SetAutoSize(!row.fixedSize);
+                c->SetBounds(row.left, row.top, row.width, row.height);
+                c->SetCaption(row.caption);
+                if constexpr (std::is_same_v<Control, TRixArrayBtn>) setUpMenu(row.font);
+                else c->SetFont(row.font);
+            },
+            row.slot);
+    }
+
+    // "link" is a toggle: each click flips it between down and up.
+    startBtn->SetGroupIndex(1);
+    startBtn->SetAllowAllUp(true);
+
+    drawLogo(Image1->Picture());
+    Image1->SetAutoSize(true);
+    Image1->SetTransparent(true);
+    Image1->SetCursor(crHandPoint);
+    Image1->SetHint("visit website");
+    Image1->SetShowHint(true);
+    Image1->PictureChanged();
+}
+
+// The mode menu's settings, in the order a stored form applies them.
+void TForm1::setUpMenu(const TFont& font) {
+    menuBtn->SetBorder(5);
+    menuBtn->SetBtnSpacing(2);
+    menuBtn->SetBtnShape(bsFlat);
+    menuBtn->SetBtnWidth(120);
+    menuBtn->SetColumns(1);
+    menuBtn->SetFont(font);
+    menuBtn->onBtnChange = [this](TObject* s, uint8_t n, TBtnStatus st, TMouseButton b) {
+        menuBtnBtnChange(s, n, st, b);
+    };
+    menuBtn->onBtnPaint = [this](TObject* s, uint8_t n, TBtnStatus st) { menuBtnBtnPaint(s, n, st); };
+    menuBtn->SetRows(7);
+}
+
+void TForm1::bindEvents() {
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    Image1->OnClick = [this](TObject* s) { Image1Click(s); };
+    initBtn->OnClick = [this](TObject* s) { initBtnClick(s); };
+    startBtn->OnClick = [this](TObject* s) { startBtnClick(s); };
+    downbtn->OnClick = [this](TObject* s) { downbtnClick(s); };
+    undoBtn->OnClick = [this](TObject* s) { undoBtnClick(s); };
+    purgeBtn->OnClick = [this](TObject* s) { purgeBtnClick(s); };
+    SpeedButton1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        SpeedButton1MouseDown(s, b, sh, x, y);
+    };
+    SpeedButton1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        SpeedButton1MouseUp(s, b, sh, x, y);
+    };
+    actionbox->OnPaint = [this](TObject* s) { actionboxPaint(s); };
+    treebox->OnPaint = [this](TObject* s) { treeboxPaint(s); };
+    treebox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        treeboxMouseDown(s, b, sh, x, y);
+    };
+    treebox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { treeboxMouseMove(s, sh, x, y); };
+    treebox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        treeboxMouseUp(s, b, sh, x, y);
+    };
+}
+
+void TForm1::FormCreate(TObject*) {
+    resetTree();
+    treeBitmap = std::make_unique<TBitmap>();
+    treeBitmap->SetWidth(treebox->Width());
+    treeBitmap->SetHeight(treebox->Height());
+    treeBitmap->SetPixelFormat(pf32bit);
+    treeBitmap->Canvas()->Font.Name = "arial";
+    treeBitmap->Canvas()->Font.Height = 16;
+    menuBtn->Canvas()->Font.Name = "arial";
+    menuBtn->Canvas()->Font.Height = 20;
+    menuBtn->PressBtn(0);
+    editMode = emPlaceA;
+    showStatus();
+    scanMove = smChild;
+}
+
+void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }
+
+// The start state: element 1 alone, in use and marked at column 1, row 1.
+void TForm1::resetTree() {
+    initTree();
+    elements[1].used = 1;
+    elements[1].marked = 1;
+    elements[1].x = 1;
+    elements[1].y = 1;
+    freeCount = freeCount - 1;
+    markedElement = 1;
+    scanMove = smNone;
+}
+
+// The marked element's fields and the free count. With no element marked the
+// six element fields show 0: there is no record 0 to read them from.
+void TForm1::showStatus() {
+    const uint32_t m = markedElement;
+    const TElement none{};
+    const TElement& e = m != 0 ? elements[m] : none;
+    marktext->SetCaption(std::to_string(m));
+    xtext->SetCaption(std::to_string(e.x));
+    ytext->SetCaption(std::to_string(e.y));
+    parenttext->SetCaption(std::to_string(e.parent));
+    childtext->SetCaption(std::to_string(e.child));
+    previoustext->SetCaption(std::to_string(e.previous));
+    nexttext->SetCaption(std::to_string(e.next));
+    freeText->SetCaption(std::to_string(freeCount));
+}
+
+void TForm1::markElement(uint32_t n) {
+    if (markedElement != 0) {
+        elements[markedElement].marked = 0;
+        drawElement(markedElement);
+        showElement(markedElement);
+    }
+    markedElement = n;
+    elements[n].marked = 1;
+    drawElement(n);
+    showElement(n);
+    showStatus();
+}
+
+void TForm1::unmarkElement() {
+    if (markedElement == 0) return;
+    elements[markedElement].marked = 0;
+    drawElement(markedElement);
+    showElement(markedElement);
+    markedElement = 0;
+}
+
+void TForm1::initBtnClick(TObject*) {
+    resetTree();
+    drawTree();
+    clearPaintBox(actionbox);
+    showStatus();
+}
+
+// One step of the walk per press: the mark moves to the element reached.
+void TForm1::downbtnClick(TObject*) {
+    if (markedElement == 0) {
+        msglabel->SetCaption(msgNoMark);
+        return;
+    }
+    msglabel->SetCaption("");
+    uint32_t e = markedElement;
+    scanMove = scanStep(e, scanMove);
+    if (scanMove != smNone) markElement(e);
+    showStatus();
+}
+
+void TForm1::Image1Click(TObject*) { OpenURL(websiteAddress()); }

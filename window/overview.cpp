@@ -1,0 +1,60 @@
+// The element overview: while "elements" is held down, the tree picture gives
+// way to all 50 records with their four links, coloured by link status.
+#include "window/Unit1.h"
+
+using namespace tree_unit;
+
+namespace {
+
+constexpr int cellColumns = 5;
+constexpr int cellPitchX = 90;
+constexpr int cellPitchY = 70;
+constexpr int cellMargin = 5;
+constexpr int cellWidth = 80;   // the frame runs through left and left + 80
+constexpr int cellHeight = 60;
+constexpr int numberFontHeight = 22;
+constexpr int fieldFontHeight = 15;
+constexpr int labelLeft = 30;
+constexpr int valueLeft = 55;
+constexpr int fieldPitch = 15;
+
+TColor statusColor(uint8_t status) {
+    switch (status) {
+        case 0: return overviewFreeColor;
+        case 1: return clBlack;
+        default: return clRed;
+    }
+}
+
+}  // namespace
+
+void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    clearPaintBox(treebox);
+    TCanvas* canvas = treebox->Canvas();
+    canvas->Brush.Style = bsClear;
+    static const char* const labels[4] = {"par", "chd", "nxt", "prv"};
+    for (uint32_t n = 1; n <= maxElement; ++n) {
+        const int left = cellPitchX * static_cast<int>((n - 1) % cellColumns) + cellMargin;
+        const int top = cellPitchY * static_cast<int>((n - 1) / cellColumns) + cellMargin;
+        const TColor color = statusColor(linkStatus(n));
+        canvas->Pen.Color = color;
+        canvas->MoveTo(left, top);
+        canvas->LineTo(left, top + cellHeight);
+        canvas->LineTo(left + cellWidth, top + cellHeight);
+        canvas->LineTo(left + cellWidth, top);
+        canvas->LineTo(left, top);
+        canvas->Font.Height = numberFontHeight;
+        canvas->Font.Color = color;
+        canvas->TextOut(left + 3, top + 3, std::to_string(n));
+        canvas->Font.Height = fieldFontHeight;
+        const TElement& e = elements[n];
+        const uint32_t values[4] = {e.parent, e.child, e.next, e.previous};
+        for (int f = 0; f < 4; ++f) canvas->TextOut(left + labelLeft, top + fieldPitch * f, labels[f]);
+        for (int f = 0; f < 4; ++f) canvas->TextOut(left + valueLeft, top + fieldPitch * f, std::to_string(values[f]));
+    }
+}
+
+// The last tree picture again, as it was; the tree is not laid out anew.
+void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    treebox->Canvas()->Draw(0, 0, *treeBitmap);
+}
