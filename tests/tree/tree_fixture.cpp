@@ -1,0 +1,129 @@
+#include "tree_fixture.h"
+
+#include <sstream>
+
+namespace tree_test {
+
+void resetTree() {
+  initTree();
+  elements[1].used = 1;
+  elements[1].marked = 1;
+  elements[1].x = 1;
+  elements[1].y = 1;
+  freeCount -= 1;
+}
+
+// Takes e into use as the last of a chain that begins with first (0: empty chain).
+static void chainAfterLast(uint32_t first, uint32_t parent, uint32_t e) {
+  uint32_t last = first;
+  while (last != 0 && elements[last].next != 0) last = elements[last].next;
+  elements[e].parent = parent;
+  elements[e].previous = last;
+  elements[e].next = 0;
+  if (last != 0) elements[last].next = e;
+  if (elements[e].used == 0) {
+    elements[e].used = 1;
+    freeCount -= 1;
+  }
+}
+
+void hang(uint32_t parent, std::initializer_list<uint32_t> kids) {
+  for (uint32_t kid : kids) {
+    const uint32_t first = elements[parent].child;
+    chainAfterLast(first, parent, kid);
+    if (first == 0) elements[parent].child = kid;
+  }
+}
+
+void hangTop(std::initializer_list<uint32_t> kids) {
+  for (uint32_t kid : kids) chainAfterLast(1, 0, kid);
+}
+
+void buildSample() {
+  hang(1, {2, 3, 4});
+  hang(3, {5, 6});
+  hang(6, {7});
+  hangTop({8});
+}
+
+// Writes the chain of siblings that begins with first, all expected to have parent.
+static void writeChain(std::ostringstream& out, uint32_t first, uint32_t parent, int& budget) {
+  uint32_t previous = 0;
+  for (uint32_t e = first; e != 0; e = elements[e].next) {
+    if (--budget < 0) {
+      out << "...";
+      return;
+    }
+    if (previous != 0) out << ' ';
+    out << e;
+    if (elements[e].parent != parent || elements[e].previous != previous) out << '?';
+    if (elements[e].child != 0) {
+      out << '(';
+      writeChain(out, elements[e].child, e, budget);
+      out << ')';
+    }
+    previous = e;
+  }
+}
+
+std::string shape() {
+  std::ostringstream out;
+  int budget = 2 * static_cast<int>(maxElement);
+  writeChain(out, 1, 0, budget);
+  return out.str();
+}
+
+Table links() {
+  Table t{};
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    const TElement& el = elements[e];
+    t[e] = Links{el.used, el.parent, el.child, el.next, el.previous};
+  }
+  return t;
+}
+
+std::string diff(const Table& before, const Table& after) {
+  std::ostringstream out;
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    const Links& a = before[e];
+    const Links& b = after[e];
+    if (a == b) continue;
+    out << "element " << e << ": used/parent/child/next/previous " << int(a.used) << '/'
+        << a.parent << '/' << a.child << '/' << a.next << '/' << a.previous << " -> "
+        << int(b.used) << '/' << b.parent << '/' << b.child << '/' << b.next << '/'
+        << b.previous << '\n';
+  }
+  return out.str();
+}
+
+bool isCleared(uint32_t e) {
+  const TElement& el = elements[e];
+  return el.used == 0 && el.parent == 0 && el.child == 0 && el.next == 0 && el.previous == 0;
+}
+
+static const char* moveName(TScanMove move) {
+  switch (move) {
+    case smNone: return "none";
+    case smParent: return "parent";
+    case smChild: return "child";
+    case smNext: return "next";
+    case smPrevious: return "previous";
+  }
+  return "?";
+}
+
+std::string walkText(uint32_t start, int limit) {
+  std::ostringstream out;
+  uint32_t e = start;
+  TScanMove move = smChild;
+  for (int step = 0; step < limit; step++) {
+    move = scanStep(e, move);
+    if (step > 0) out << ", ";
+    out << e << ' ' << moveName(move);
+    if (move == smNone) return out.str();
+  }
+  out << ", ...";
+  return out.str();
+}
+
+}  // namespace tree_test

@@ -1,0 +1,72 @@
+// Helpers shared by the tree store tests: building trees by writing links directly,
+// reading the tree back as text, and comparing whole tables of links.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tree/tree_unit.h"
+
+namespace tree_test {
+
+using namespace tree_unit;
+
+// What the window's reset does: the store's reset, then element 1 in use and marked
+// at column 1, row 1, with 49 free elements left.
+void resetTree();
+
+// Appends kids, in order, after the existing children of parent, taking them into use.
+void hang(uint32_t parent, std::initializer_list<uint32_t> kids);
+
+// Appends kids, in order, to the top level after the last element chained from 1.
+void hangTop(std::initializer_list<uint32_t> kids);
+
+// The sample tree used by many tests:
+//
+//   1 ─ 2            top level: 1, then 8
+//     ─ 3 ─ 5
+//         ─ 6 ─ 7
+//     ─ 4
+//   8
+//
+// shape() gives "1(2 3(5 6(7)) 4) 8". Elements 9 to 50 are free.
+void buildSample();
+
+// The tree reached from element 1, top level included, as "1(2 3(5 6)) 8": children in
+// parentheses after their parent. An element whose parent or previous link does not
+// match its place is followed by "?". Stops with "..." on a loop of links.
+std::string shape();
+
+// The links and used flag of one record.
+struct Links {
+  uint8_t used;
+  uint32_t parent, child, next, previous;
+  bool operator==(const Links&) const = default;
+};
+
+// The links and used flags of all records; index 0 is unused.
+using Table = std::array<Links, maxElement + 1>;
+
+Table links();
+
+// Every record in which the two tables differ, one per line, or "" when equal.
+std::string diff(const Table& before, const Table& after);
+
+// Whether a record is free with no links, as a freed element must be.
+bool isCleared(uint32_t e);
+
+// The steps of a walk from start with smChild, as "2 child, 4 child, 2 parent, ...,
+// 1 none", ending at the step that gives smNone or after limit steps with "...".
+std::string walkText(uint32_t start, int limit = 500);
+
+// Every test starts from the window's start state.
+class TreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetTree(); }
+};
+
+}  // namespace tree_test
