@@ -1,0 +1,79 @@
+// A fresh main window, made and shown as the program makes it, with helpers
+// that drive the mouse through the window system's dispatch in treebox
+// coordinates and read back what the screen shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/simulate.h"
+#include "window/Unit1.h"
+
+struct MainWindow : ::testing::Test {
+    TForm1* form = nullptr;
+
+    void SetUp() override {
+        form = new TForm1;
+        Form1 = form;
+        form->DoCreate();
+        form->Show();
+        simulate::processEvents();
+    }
+    void TearDown() override {
+        FreeForm(form);
+        Form1 = nullptr;
+    }
+
+    // The treebox's origin in the window.
+    int tx(int x) const { return form->treebox->Left() + x; }
+    int ty(int y) const { return form->treebox->Top() + y; }
+
+    // Mouse at a point of the treebox.
+    void move(int x, int y) { simulate::mouseMove(form, tx(x), ty(y)); }
+    void press(int x, int y, TMouseButton b = mbLeft) { simulate::mousePress(form, b, tx(x), ty(y)); }
+    void release(int x, int y, TMouseButton b = mbLeft) { simulate::mouseRelease(form, b, tx(x), ty(y)); }
+    // Hover, press, move in two steps and release: a whole drag.
+    void drag(int x1, int y1, int x2, int y2, TMouseButton b = mbLeft) {
+        move(x1, y1);
+        press(x1, y1, b);
+        move((x1 + x2) / 2, (y1 + y2) / 2);
+        move(x2, y2);
+        release(x2, y2, b);
+    }
+    // The centre of element n's box as the picture placed it.
+    int cx(uint32_t n) const { return form->elementRect(n).left + 20; }
+    int cy(uint32_t n) const { return form->elementRect(n).top + 10; }
+    // A drag of element s whose box lands 3 pixels right of and below t's box,
+    // so that the drag box's corner lies inside t's box.
+    void dragOnto(uint32_t s, uint32_t t, TMouseButton b = mbLeft) {
+        drag(cx(s), cy(s), cx(t) + 3, cy(t) + 3, b);
+    }
+    // Press and release on element n's box (mark and delete).
+    void click(uint32_t n, TMouseButton b = mbLeft) {
+        const int x = cx(n), y = cy(n);
+        move(x, y);
+        press(x, y, b);
+        release(x, y, b);
+    }
+    // Chooses a mode by pressing its menu button.
+    void chooseMode(TEditMode m) {
+        const TRect r = form->menuBtn->BtnRect(m);
+        const int x = form->menuBtn->Left() + (r.left + r.right) / 2;
+        const int y = form->menuBtn->Top() + (r.top + r.bottom) / 2;
+        simulate::mouseMove(form, x, y);
+        simulate::mousePress(form, mbLeft, x, y);
+        simulate::mouseRelease(form, mbLeft, x, y);
+    }
+    // A left click on a speed button.
+    void clickButton(TControl* b) {
+        const int x = b->Left() + b->Width() / 2, y = b->Top() + b->Height() / 2;
+        simulate::mouseMove(form, x, y);
+        simulate::mousePress(form, mbLeft, x, y);
+        simulate::mouseRelease(form, mbLeft, x, y);
+    }
+    // What the screen shows at a point of the treebox / the actionbox.
+    TColor treePixel(int x, int y) { return simulate::screenPixel(form, tx(x), ty(y)); }
+    TColor journalPixel(int x, int y) {
+        return simulate::screenPixel(form, form->actionbox->Left() + x, form->actionbox->Top() + y);
+    }
+    std::string message() const { return form->msglabel->Caption(); }
+};
