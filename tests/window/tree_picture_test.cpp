@@ -1,0 +1,323 @@
+// The tree picture as pixels, in treeBitmap and on the screen: the
+// worked example's boxes and connectors, the free column, the hit test, the
+// redraw of a mark, and no drawing for an element without a place.
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "tests/window/window_fixture.h"
+
+using namespace tree_unit;
+
+namespace {
+
+using Pixel = std::function<TColor(int, int)>;
+
+// One element box with its top-left corner at (l, t): the black outline on
+// its outermost pixels, the fill inside and nothing just outside.
+void expectBox(const Pixel& px, int l, int t, TColor fill) {
+    SCOPED_TRACE(::testing::Message() << "box at (" << l << ", " << t << ")");
+    for (auto [x, y] : {std::pair{l, t}, {l + 39, t}, {l, t + 19}, {l + 39, t + 19}, {l + 20, t}, {l + 20, t + 19},
+                        {l, t + 5}, {l + 39, t + 5}})
+        EXPECT_EQ(px(x, y), clBlack) << "outline (" << x << ", " << y << ")";
+    for (auto [x, y] : {std::pair{l + 1, t + 1}, {l + 5, t + 10}, {l + 1, t + 18}, {l + 38, t + 1}, {l + 38, t + 18}})
+        EXPECT_EQ(px(x, y), fill) << "fill (" << x << ", " << y << ")";
+    for (auto [x, y] : {std::pair{l - 1, t - 1}, {l + 40, t + 20}, {l + 40, t + 2}, {l + 2, t + 20}, {l + 2, t - 1}})
+        EXPECT_EQ(px(x, y), backgroundColor) << "outside (" << x << ", " << y << ")";
+}
+
+// The whole 40 x 20 box of element n at (l, t) is the box drawing: fill,
+// outline, and the number in the canvas's font at height 18, black, its cell
+// at (l + 35 - width, t + 1).
+void expectBoxWithNumber(const Pixel& px, int l, int t, uint32_t n, TColor fill, const std::string& fontName) {
+    TBitmap ref;
+    ref.SetWidth(40);
+    ref.SetHeight(20);
+    ref.SetPixelFormat(pf32bit);
+    TCanvas* c = ref.Canvas();
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = clBlack;
+    c->FillRect(Rect(0, 0, 40, 20));
+    c->Brush.Color = fill;
+    c->FillRect(Rect(1, 1, 39, 19));
+    c->Brush.Style = bsClear;
+    c->Font.Name = fontName;
+    c->Font.Height = 18;
+    c->Font.Color = clBlack;
+    const std::string text = std::to_string(n);
+    c->TextOut(35 - c->TextWidth(text), 1, text);
+    int differ = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 20; ++y) differ += px(l + x, t + y) != c->Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "pixels of box " << n << " unlike the box drawing";
+}
+
+// A one-pixel connector: black along its run, background beside it.
+void expectHorizontalLine(const Pixel& px, int x1, int x2, int y) {
+    SCOPED_TRACE(::testing::Message() << "line y=" << y << " x " << x1 << ".." << x2);
+    for (int x : {x1, (x1 + x2) / 2, x2}) {
+        EXPECT_EQ(px(x, y), clBlack) << x;
+        EXPECT_EQ(px(x, y - 1), backgroundColor) << x;
+        EXPECT_EQ(px(x, y + 1), backgroundColor) << x;
+    }
+}
+void expectVerticalLine(const Pixel& px, int x, int y1, int y2) {
+    SCOPED_TRACE(::testing::Message() << "line x=" << x << " y " << y1 << ".." << y2);
+    for (int y : {y1, (y1 + y2) / 2, y2}) {
+        EXPECT_EQ(px(x, y), clBlack) << y;
+        EXPECT_EQ(px(x - 1, y), backgroundColor) << y;
+        EXPECT_EQ(px(x + 1, y), backgroundColor) << y;
+    }
+}
+
+// Every pixel of the rectangle is the background.
+int countNonBackground(const Pixel& px, int l, int t, int r, int b) {
+    int n = 0;
+    for (int x = l; x < r; ++x)
+        for (int y = t; y < b; ++y)
+            if (px(x, y) != backgroundColor) ++n;
+    return n;
+}
+
+}  // namespace
+
+struct TreePicture : MainWindow {
+    Pixel bitmap() {
+        return [this](int x, int y) { return form->treeBitmap->Canvas()->Pixel(x, y); };
+    }
+    Pixel screen() {
+        return [this](int x, int y) { return treePixel(x, y); };
+    }
+    // Takes free element s into use with edit e, as the gestures would.
+    static void take(void (*edit)(uint32_t, uint32_t), uint32_t target, uint32_t s) {
+        elements[s].used = 1;
+        edit(target, s);
+    }
+    // The example tree: root 1, first child 2, second child 3, and 4
+    // the only child of 2.
+    void buildWorkedExample() {
+        take(placeChildA, 1, 2);
+        take(placeChildA, 1, 3);
+        take(placeChildA, 2, 4);
+        form->drawTree();
+    }
+};
+
+TEST_F(TreePicture, WorkedExampleGivesThePlacesOfThePart) {
+    buildWorkedExample();
+    EXPECT_EQ(elements[1].x, 1u);
+    EXPECT_EQ(elements[1].y, 1u);
+    EXPECT_EQ(elements[2].x, 2u);
+    EXPECT_EQ(elements[2].y, 1u);
+    EXPECT_EQ(elements[4].x, 3u);
+    EXPECT_EQ(elements[4].y, 1u);
+    EXPECT_EQ(elements[3].x, 2u);
+    EXPECT_EQ(elements[3].y, 2u);
+    EXPECT_EQ(form->elementRect(3), Rect(70, 35, 110, 55));
+    EXPECT_EQ(form->elementRect(4), Rect(135, 5, 175, 25));
+}
+
+TEST_F(TreePicture, WorkedExampleAsPixelsInTheBitmapAndOnTheScreen) {
+    buildWorkedExample();
+    for (const auto& [where, px] : {std::pair{"treeBitmap", bitmap()}, {"screen", screen()}}) {
+        SCOPED_TRACE(where);
+        const bool inBitmap = where == std::string("treeBitmap");
+        expectBox(px, 5, 5, markedColor);  // element 1 is marked at start
+        expectBox(px, 70, 5, backgroundColor);
+        expectBox(px, 135, 5, backgroundColor);
+        expectBox(px, 70, 35, backgroundColor);
+        EXPECT_EQ(markedColor, 0x0000F0F0u);
+        EXPECT_EQ(backgroundColor, 0x00F0FFFFu);
+
+        // 1 to 2: (45, 15) to (70, 15), the end pixel being box 2's outline.
+        expectHorizontalLine(px, 45, 69, 15);
+        EXPECT_EQ(px(44, 15), clBlack);  // box 1's right outline
+        EXPECT_EQ(px(70, 15), clBlack);  // box 2's left outline
+        EXPECT_EQ(px(71, 15), backgroundColor);
+        // 2 to 4: (110, 15) to (135, 15).
+        expectHorizontalLine(px, 110, 134, 15);
+        EXPECT_EQ(px(136, 15), backgroundColor);
+        // 2 to 3, the previous sibling: (90, 25) to (90, 35).
+        expectVerticalLine(px, 90, 25, 34);
+        EXPECT_EQ(px(90, 36), backgroundColor);
+        if (!inBitmap) continue;
+        const std::string font = form->treeBitmap->Canvas()->Font.Name;
+        expectBoxWithNumber(px, 5, 5, 1, markedColor, font);
+        expectBoxWithNumber(px, 70, 5, 2, backgroundColor, font);
+        expectBoxWithNumber(px, 135, 5, 4, backgroundColor, font);
+        expectBoxWithNumber(px, 70, 35, 3, backgroundColor, font);
+        // 3 is joined to its previous sibling only, never to its parent 1:
+        // nothing between the root's box and box 3.
+        EXPECT_EQ(countNonBackground(px, 5, 26, 69, 60), 0);
+        // Nothing right of box 4 or below it.
+        EXPECT_EQ(countNonBackground(px, 175, 0, 455, 60), 0);
+        EXPECT_EQ(countNonBackground(px, 111, 26, 175, 60), 0);
+    }
+    // The screen shows the bitmap, numbers included.
+    const Pixel b = bitmap(), s = screen();
+    for (int x = 0; x < 200; x += 2)
+        for (int y = 0; y < 60; y += 3) ASSERT_EQ(s(x, y), b(x, y)) << x << "," << y;
+}
+
+TEST_F(TreePicture, FreeColumnHoldsTheFirst23FreeElementsOnly) {
+    for (uint32_t n = 2; n <= 24; ++n) {
+        EXPECT_EQ(elements[n].x, 8u) << n;
+        EXPECT_EQ(elements[n].y, n - 1) << n;
+    }
+    for (uint32_t n = 25; n <= maxElement; ++n) {
+        EXPECT_EQ(elements[n].x, 0u) << n;
+        EXPECT_EQ(elements[n].y, 0u) << n;
+    }
+    const Pixel px = bitmap();
+    for (uint32_t n = 2; n <= 24; ++n) {
+        const int t = 30 * static_cast<int>(n - 2) + 5;
+        EXPECT_EQ(px(460, t), clBlack) << n;
+        EXPECT_EQ(px(499, t + 19), clBlack) << n;
+        EXPECT_EQ(px(462, t + 10), backgroundColor) << n;
+        EXPECT_EQ(px(480, t + 21), backgroundColor) << n;  // no connector between free boxes
+    }
+    expectBoxWithNumber(px, 460, 5, 2, backgroundColor, "arial");
+    expectBoxWithNumber(px, 460, 665, 24, backgroundColor, "arial");
+    // Row 24 of the free column would start at y 695: nothing is drawn there.
+    EXPECT_EQ(countNonBackground(px, 455, 686, 505, 700), 0);
+    // The screen shows the bitmap.
+    EXPECT_EQ(treePixel(460, 665), clBlack);
+    EXPECT_EQ(treePixel(462, 675), backgroundColor);
+    EXPECT_EQ(treePixel(460, 695), backgroundColor);
+}
+
+TEST_F(TreePicture, ElementsOffThePictureAreNeverHit) {
+    int hits[maxElement + 1] = {};
+    for (int x = -80; x < 600; ++x)
+        for (int y = -40; y < 760; ++y) ++hits[form->elementAt(x, y)];
+    for (uint32_t n = 1; n <= 24; ++n) EXPECT_EQ(hits[n], 39 * 19) << n;  // the box less its left column and top row
+    for (uint32_t n = 25; n <= maxElement; ++n) EXPECT_EQ(hits[n], 0) << n;
+}
+
+TEST_F(TreePicture, HitTestAtThePartsPoints) {
+    EXPECT_EQ(form->elementAt(6, 6), 1);
+    EXPECT_EQ(form->elementAt(44, 24), 1);
+    EXPECT_EQ(form->elementAt(5, 10), 0);
+    EXPECT_EQ(form->elementAt(10, 5), 0);
+    EXPECT_EQ(form->elementAt(45, 10), 0);
+    EXPECT_EQ(form->elementAt(10, 25), 0);
+    EXPECT_EQ(form->elementAt(-10, -10), 0);
+    // Used or free is not looked at: the free column is hit.
+    EXPECT_EQ(form->elementAt(461, 6), 2);
+    EXPECT_EQ(form->elementAt(499, 684), 24);
+}
+
+TEST_F(TreePicture, LowerNumberWinsASharedPlace) {
+    elements[30].x = 1;
+    elements[30].y = 1;
+    EXPECT_EQ(form->elementAt(10, 10), 1);
+    elements[40].x = 3;
+    elements[40].y = 5;
+    elements[35].x = 3;
+    elements[35].y = 5;
+    EXPECT_EQ(form->elementAt(140, 130), 35);
+}
+
+TEST_F(TreePicture, APlaceWithAZeroColumnOrRowIsNeverHit) {
+    // Without the skip, x 0 would put the box at (-60, 5) and y 0 at (70, -25).
+    elements[30].x = 0;
+    elements[30].y = 1;
+    EXPECT_EQ(form->elementAt(-40, 10), 0);
+    elements[30].x = 2;
+    elements[30].y = 0;
+    EXPECT_EQ(form->elementAt(80, -15), 0);
+}
+
+TEST_F(TreePicture, MarkElementRedrawsOnlyTheTwoBoxesConcerned) {
+    take(placeChildA, 1, 2);
+    form->drawTree();
+    // Something distinctive everywhere on the screen, and one spot in the bitmap.
+    TCanvas* screenCanvas = form->treebox->Canvas();
+    screenCanvas->Brush.Style = bsSolid;
+    screenCanvas->Brush.Color = clRed;
+    screenCanvas->FillRect(Rect(0, 0, form->treebox->Width(), form->treebox->Height()));
+    TCanvas* bitmapCanvas = form->treeBitmap->Canvas();
+    bitmapCanvas->Brush.Style = bsSolid;
+    bitmapCanvas->Brush.Color = clNavy;
+    bitmapCanvas->FillRect(Rect(300, 400, 320, 420));
+
+    form->markElement(2);
+
+    EXPECT_EQ(form->markedElement, 2u);
+    EXPECT_EQ(elements[1].marked, 0);
+    EXPECT_EQ(elements[2].marked, 1);
+    // The bitmap: both boxes redrawn in their new colours, the spot kept.
+    expectBox(bitmap(), 5, 5, backgroundColor);
+    expectBox(bitmap(), 70, 5, markedColor);
+    EXPECT_EQ(bitmap()(310, 410), clNavy);
+    // The screen: the two box rectangles copied, and nothing else, not even
+    // the connector between them.
+    const Pixel px = screen();
+    for (auto [l, t, fill] : {std::tuple{5, 5, backgroundColor}, {70, 5, markedColor}}) {
+        EXPECT_EQ(px(l, t), clBlack);
+        EXPECT_EQ(px(l + 39, t + 19), clBlack);
+        EXPECT_EQ(px(l + 5, t + 10), fill);
+        EXPECT_EQ(px(l - 1, t + 10), clRed);
+        EXPECT_EQ(px(l + 40, t + 10), clRed);
+        EXPECT_EQ(px(l + 5, t - 1), clRed);
+        EXPECT_EQ(px(l + 5, t + 20), clRed);
+    }
+    EXPECT_EQ(px(57, 15), clRed);    // the connector 1 to 2
+    EXPECT_EQ(px(310, 410), clRed);  // the bitmap's spot
+    EXPECT_EQ(px(470, 10), clRed);   // the free column
+    EXPECT_EQ(form->marktext->Caption(), "2");
+    EXPECT_EQ(form->xtext->Caption(), "2");
+    EXPECT_EQ(form->parenttext->Caption(), "1");
+}
+
+// An element deleted while marked has no place; handing the
+// mark on must not draw its box at (-60, -25) nor a connector from its parent
+// across the bitmap.
+TEST_F(TreePicture, AnElementWithoutAPlaceIsNotDrawnWhenItLosesTheMark) {
+    take(placeChildA, 1, 2);
+    take(placeChildA, 2, 3);
+    form->drawTree();
+    form->markElement(3);
+    deleteElement(3);
+    elements[3].x = 0;
+    elements[3].y = 0;
+    form->drawTree();
+    ASSERT_EQ(elements[3].parent, 2u);  // still names its parent: the connector would be drawn
+
+    form->markElement(1);
+
+    // Box 3 would run from (-60, -25); its connector from (110, 15) to (-60, -15).
+    const Pixel px = bitmap();
+    EXPECT_EQ(countNonBackground(px, 0, 0, 70, 5), 0);
+    EXPECT_EQ(countNonBackground(px, 45, 5, 70, 15), 0);
+    EXPECT_EQ(countNonBackground(px, 110, 0, 460, 30), 0);
+    expectBox(px, 5, 5, markedColor);
+    expectBox(px, 70, 5, backgroundColor);
+    // The whole bitmap, as releasing "elements" would copy it, shows the same.
+    form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
+    EXPECT_EQ(countNonBackground(screen(), 0, 0, 70, 5), 0);
+}
+
+TEST_F(TreePicture, DrawElementAndShowElementDrawNothingWithoutAPlace) {
+    take(placeChildA, 1, 2);
+    form->drawTree();
+    form->clearTreeBitmap();
+    const Pixel px = bitmap();
+    // Column 0: the box would stand at (-60, 5), the connector run along y 15.
+    elements[2].x = 0;
+    form->drawElement(2);
+    form->showElement(2);
+    EXPECT_EQ(countNonBackground(px, 0, 0, 505, 700), 0);
+    // Row 0: the box would stand at (70, -25), the connector rise from (45, 15).
+    elements[2].x = 2;
+    elements[2].y = 0;
+    form->drawElement(2);
+    form->showElement(2);
+    EXPECT_EQ(countNonBackground(px, 0, 0, 505, 700), 0);
+    // With its place back it is drawn.
+    elements[2].y = 1;
+    form->drawElement(2);
+    expectBox(px, 70, 5, backgroundColor);
+    expectHorizontalLine(px, 45, 69, 15);
+}
