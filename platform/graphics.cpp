@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QStaticText>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -68,14 +69,18 @@ const QFont& toQFont(const TFont& f) {
     if (f.Height < 0) {
         q.setPixelSize(-f.Height);
     } else {
+        // The cell height grows with the pixel size, and every size measured
+        // costs a font load: one measurement at the cell size gives the
+        // proportion, then a step or two either way finds the exact size.
         const int cell = std::max(f.Height, 1);
-        int best = 1;
-        for (int px = 1; px <= cell; ++px) {
+        const auto heightAt = [&q](int px) {
             q.setPixelSize(px);
-            if (QFontMetrics(q).height() <= cell) best = px;
-            else break;
-        }
-        q.setPixelSize(best);
+            return QFontMetrics(q).height();
+        };
+        int px = std::clamp(cell * cell / std::max(heightAt(cell), 1), 1, cell);
+        while (px > 1 && heightAt(px) > cell) --px;
+        while (px < cell && heightAt(px + 1) <= cell) ++px;
+        q.setPixelSize(px);
     }
     return cache.emplace(key, q).first->second;
 }
@@ -111,13 +116,26 @@ void TCanvas::FillRect(const TRect& r) {
 void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
 
 // Bresenham from the current point to (x, y), the end point left out. A pen
-// wider than one pixel puts a square of its width at each point.
+// wider than one pixel puts a square of its width at each point. Horizontal
+// and vertical lines, the only ones this program draws, are one clipped fill
+// of their span.
 void TCanvas::LineTo(int x, int y) {
     QImage& img = surface_->image;
     const QRgb rgb = toRgb(Pen.Color);
     const int w = std::max(Pen.Width, 1);
     const int lo = -(w - 1) / 2;
     int x0 = PenPos.x, y0 = PenPos.y;
+    PenPos = {x, y};
+    if (x0 == x && y0 == y) return;
+    if (y0 == y || x0 == x) {
+        // The points drawn run from the start up to one short of the end.
+        const int first = y0 == y ? x0 : y0, end = y0 == y ? x : y;
+        const int lowest = end > first ? first : end + 1;
+        const int highest = end > first ? end - 1 : first;
+        if (y0 == y) surface_->changed(fillClipped(img, lowest + lo, y + lo, highest + lo + w, y + lo + w, rgb));
+        else surface_->changed(fillClipped(img, x + lo, lowest + lo, x + lo + w, highest + lo + w, rgb));
+        return;
+    }
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int err = dx + dy;
@@ -128,7 +146,6 @@ void TCanvas::LineTo(int x, int y) {
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
     }
-    PenPos = {x, y};
     surface_->changed(touched);
 }
 
@@ -158,11 +175,40 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     surface_->changed(bounds.intersected(img.rect()));
 }
 
+namespace {
+
+// A text laid out once in one font: its advance width and its glyph run.
+// Shaping a text is most of what drawing it costs, and this program draws
+// the same few texts (box numbers, journal lines, captions) over and over.
+struct TextRun {
+    int advance = 0;
+    QStaticText glyphs;
+};
+
+const TextRun& textRun(const QFont& font, const std::string& text) {
+    static std::map<std::pair<const QFont*, std::string>, TextRun> cache;
+    constexpr size_t maxRuns = 4096;  // texts are few; the bound only guards memory
+    const auto key = std::make_pair(&font, text);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= maxRuns) cache.clear();
+    const QString s = QString::fromStdString(text);
+    TextRun run;
+    run.advance = QFontMetrics(font).horizontalAdvance(s);
+    run.glyphs.setText(s);
+    run.glyphs.setTextFormat(Qt::PlainText);
+    run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+    run.glyphs.prepare(QTransform(), font);
+    return cache.emplace(key, std::move(run)).first->second;
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont& font = toQFont(Font);
     const QFontMetrics fm(font);
-    const QString s = QString::fromStdString(text);
-    const QRect cell(x, y, fm.horizontalAdvance(s), fm.height());
+    const TextRun& run = textRun(font, text);
+    const QRect cell(x, y, run.advance, fm.height());
     QImage& img = surface_->image;
     PenPos = {x + cell.width(), y};
     if (img.isNull()) return;
@@ -171,15 +217,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         if (Brush.Style == bsSolid) p.fillRect(cell, toQColor(Brush.Color));
         p.setFont(font);
         p.setPen(toQColor(Font.Color));
-        p.drawText(x, y + fm.ascent(), s);
+        p.drawStaticText(QPointF(x, y), run.glyphs);
     }
     // Glyphs may reach a little past the advance width (italic, overhangs).
     surface_->changed(cell.adjusted(-2, 0, 2, 0).intersected(img.rect()));
 }
 
-int TCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(toQFont(Font)).horizontalAdvance(QString::fromStdString(text));
-}
+int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }
 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(toQFont(Font)).height(); }
 

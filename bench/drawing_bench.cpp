@@ -1,0 +1,198 @@
+// Drawing benchmarks on the real window, made and shown offscreen as a test
+// makes it, with a full tree of all 50 elements:
+//   clear+copy  the floor of a redraw: clearTreeBitmap and copying the whole
+//               bitmap to the treebox, the two steps drawTree cannot skip;
+//   drawTree    the whole picture laid out and drawn, then copied;
+//   drag move   what a mouse move while dragging does: restoreDragRect, then
+//               drawDragBox at the new point.
+// Each runs in repetitions and the medians of the CPU time are compared. The
+// window system's repaint that follows each step is done outside the timed
+// part, so every iteration starts with nothing pending, as on screen.
+//
+// Prints, for each comparison, the medians and then one line
+//   name: ratio R (target T) met|missed
+// Arguments are Google Benchmark's own (--benchmark_out=FILE keeps the full
+// record); the default is 15 repetitions of at least 0.2 s each.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/simulate.h"
+#include "window/Unit1.h"
+
+using namespace tree_unit;
+
+namespace {
+
+TForm1* form = nullptr;
+
+// Takes a free element into use and hangs it by one of the edits.
+uint32_t nextFree = 2;
+uint32_t take() {
+    const uint32_t s = nextFree++;
+    elements[s].used = 1;
+    return s;
+}
+
+// All 50 elements in the tree, inside columns 1 to 7 (column 8 is the free
+// column) and rows 1 to 23: element 1 has eight children in column 2, each
+// the head of a chain of five first children out to column 7, and one more
+// child at the bottom. Made with all four placing edits, as the gestures
+// would make it.
+void buildFullTree() {
+    uint32_t head = 0;
+    for (int rowIndex = 0; rowIndex < 8; ++rowIndex) {
+        const uint32_t s = take();
+        if (head == 0) placeChildA(1, s);
+        else if (rowIndex % 2 == 1) placeA(head, s);
+        else placeChildA(1, s);
+        head = s;
+        uint32_t parent = s;
+        for (int depth = 0; depth < 5; ++depth) {
+            const uint32_t c = take();
+            if (depth % 2 == 0) placeChildB(parent, c);
+            else placeChildA(parent, c);
+            parent = c;
+        }
+    }
+    const uint32_t last = take();
+    placeB(2, last);  // before the first child: a new top row of column 2
+}
+
+// Stops the run when the tree is not what the figures claim to measure.
+void checkFullTree() {
+    if (freeCount != 0 || nextFree != maxElement + 1) {
+        std::fprintf(stderr, "drawing_bench: the tree does not use all %u elements\n", maxElement);
+        std::exit(1);
+    }
+    for (uint32_t n = 1; n <= maxElement; ++n) {
+        const TElement& e = elements[n];
+        if (e.x < 1 || e.x >= freeColumn || e.y < 1 || e.y > freeRows) {
+            std::fprintf(stderr, "drawing_bench: element %u is at column %u, row %u\n", n, e.x, e.y);
+            std::exit(1);
+        }
+    }
+}
+
+// The repaint the window system would do next; not part of the figure.
+void settle(benchmark::State& state) {
+    state.PauseTiming();
+    simulate::processEvents();
+    state.ResumeTiming();
+}
+
+void clearAndCopy(benchmark::State& state) {
+    for (auto _ : state) {
+        form->clearTreeBitmap();
+        form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
+        settle(state);
+    }
+}
+
+void drawTree(benchmark::State& state) {
+    for (auto _ : state) {
+        form->drawTree();
+        settle(state);
+    }
+}
+
+// The drag of element 30 from its box, the pointer 12 and 8 pixels inside it,
+// over a path of points on the picture.
+void dragMove(benchmark::State& state) {
+    form->drawTree();
+    form->dragSource = 30;
+    form->dragRect = form->elementRect(30);
+    form->dragOffsetX = 12;
+    form->dragOffsetY = 8;
+    form->dragState = 2;
+    int step = 0;
+    for (auto _ : state) {
+        const int x = 20 + (step * 7) % 460;
+        const int y = 15 + (step * 5) % 670;
+        ++step;
+        form->restoreDragRect();
+        form->drawDragBox(x, y);
+        settle(state);
+    }
+    form->restoreDragRect();
+    form->dragState = 0;
+}
+
+// Keeps the median of each benchmark's repetitions, in microseconds of CPU
+// time; prints nothing itself.
+class MedianReporter : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, double> medians;
+    int repetitions = 0;
+
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            repetitions = static_cast<int>(run.repetitions);
+        }
+    }
+};
+
+void printRatio(const char* name, double ratio, const char* relation, double target) {
+    const bool met = relation[0] == '<' ? ratio <= target : ratio >= target;
+    std::printf("%s: ratio %.2f (target %s %g) %s\n", name, ratio, relation, target, met ? "met" : "missed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Application->Initialize();
+    form = new TForm1;
+    Form1 = form;
+    form->DoCreate();
+    form->Show();
+    simulate::processEvents();
+    buildFullTree();
+    form->drawTree();
+    simulate::processEvents();
+    checkFullTree();
+
+    benchmark::RegisterBenchmark("clear+copy", clearAndCopy)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drawTree", drawTree)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("drag move", dragMove)->Unit(benchmark::kMicrosecond);
+
+    // Defaults first, so that the caller's flags override them.
+    std::vector<char*> args{argv[0]};
+    // Repetitions of the three are interleaved in random order, so that a
+    // change in the machine's load falls on all of them alike.
+    std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.2",
+                              "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_report_aggregates_only=true"};
+    for (std::string& d : defaults) args.push_back(d.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 2;
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double floor = reporter.medians["clear+copy"];
+    const double tree = reporter.medians["drawTree"];
+    const double drag = reporter.medians["drag move"];
+    const int n = reporter.repetitions;
+    std::printf("drawTree %.1f us, clear+copy %.1f us (CPU time, medians of %d)\n", tree, floor, n);
+    printRatio("drawTree vs clear+copy", tree / floor, "<=", 3);
+    std::printf("drag move %.2f us, drawTree %.1f us (CPU time, medians of %d)\n", drag, tree, n);
+    printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 20);
+
+    FreeForm(form);
+    Form1 = nullptr;
+    Application->Finalize();
+    return 0;
+}

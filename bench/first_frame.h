@@ -1,0 +1,26 @@
+// The end of a start-up run, shared by the program's start path and the floor:
+// called from the window's first paint, it waits until the event that is
+// painting has finished (every control of the window is painted in that one
+// pass and the frame is handed to the window system), then tells the parent
+// on standard output and ends the process at once, so that the run measures
+// start-up and nothing after it.
+#pragma once
+
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace bench {
+
+inline void endAfterFirstFrame() {
+    static bool pending = false;
+    if (pending) return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        std::fputs("first-frame\n", stdout);
+        std::fflush(stdout);
+        _exit(0);
+    });
+}
+
+}  // namespace bench

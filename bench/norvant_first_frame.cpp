@@ -1,0 +1,20 @@
+// The program's start path, as app/main.cpp runs it, ended right after the
+// window's first painted frame. The only addition is a wrapper around the
+// form's paint handler, which keeps the program's own handler and then ends
+// the process once the frame is out.
+#include "bench/first_frame.h"
+#include "platform/forms.h"
+#include "window/Unit1.h"
+
+int main() {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    TNotifyEvent formPaint = Form1->OnPaint;
+    Form1->OnPaint = [formPaint](TObject* sender) {
+        if (formPaint) formPaint(sender);
+        bench::endAfterFirstFrame();
+    };
+    Application->Run();
+    Application->Finalize();
+    return 0;
+}

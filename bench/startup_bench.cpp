@@ -1,0 +1,123 @@
+// Start-up and peak memory as whole processes: the program's start path
+// (norvant_first_frame) against the floor (bare_window). Each is started in
+// turn, alternately, after one unmeasured warm-up run of each; a run's time
+// is from fork to the child's "first-frame" line, its peak memory the
+// child's maximum resident set size as wait4 reports it. The medians are
+// compared.
+//
+// Usage: startup_bench [RUNS [PROGRAM FLOOR]]   (15 runs by default)
+// The children inherit the environment: the caller picks the window system
+// (scripts/bench starts them on a virtual X server).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int runTimeoutMs = 20000;
+
+struct Sample {
+    double ms = 0;
+    double maxRssMiB = 0;
+};
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// One run of path; exits the benchmark when the child does not report its
+// first frame in time or fails.
+Sample runOnce(const char* path) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        std::perror("startup_bench: pipe");
+        std::exit(1);
+    }
+    const double start = nowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDERR_FILENO);
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    double firstFrame = -1;
+    pollfd p{fds[0], POLLIN, 0};
+    while (firstFrame < 0) {
+        const int left = runTimeoutMs - static_cast<int>(nowMs() - start);
+        if (left <= 0 || poll(&p, 1, left) <= 0) break;
+        char buf[256];
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        if (out.find("first-frame\n") != std::string::npos) firstFrame = nowMs();
+    }
+    close(fds[0]);
+    if (firstFrame < 0) kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (firstFrame < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "startup_bench: %s did not report its first frame (status %d)\n", path, status);
+        std::exit(1);
+    }
+    return {firstFrame - start, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void printRatio(const char* name, double ratio, double target) {
+    std::printf("%s: ratio %.2f (target <= %g) %s\n", name, ratio, target, ratio <= target ? "met" : "missed");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const char* program = argc > 3 ? argv[2] : PROGRAM_PATH;
+    const char* floor = argc > 3 ? argv[3] : FLOOR_PATH;
+
+    // Warm-up: the shared libraries and the font caches come into memory.
+    runOnce(program);
+    runOnce(floor);
+
+    std::vector<double> programMs, floorMs, programMiB, floorMiB;
+    for (int i = 0; i < runs; ++i) {
+        // Alternate which goes first, so that neither always follows the other.
+        for (int k = 0; k < 2; ++k) {
+            const bool isProgram = (i + k) % 2 == 0;
+            const Sample s = runOnce(isProgram ? program : floor);
+            (isProgram ? programMs : floorMs).push_back(s.ms);
+            (isProgram ? programMiB : floorMiB).push_back(s.maxRssMiB);
+        }
+    }
+
+    const double pm = median(programMs), fm = median(floorMs);
+    const double pr = median(programMiB), fr = median(floorMiB);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("start-up to first frame: program %.1f ms, bare window %.1f ms (wall time on %s, medians of %d)\n",
+                pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
+    printRatio("start-up vs bare window", pm / fm, 1.5);
+    std::printf("peak memory: program %.1f MiB, bare window %.1f MiB (max RSS, medians of %d)\n", pr, fr, runs);
+    printRatio("peak memory vs bare window", pr / fr, 1.25);
+    return 0;
+}
