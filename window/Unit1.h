@@ -160,6 +160,11 @@ private:
 
 extern TForm1* Form1;
 
+// The closed path (left, top) -> (left, bottom) -> (right, bottom) -> (right,
+// top) -> (left, top) in the canvas's pen: a one-pixel ring through those
+// corners, every corner drawn.
+void drawRing(TCanvas* canvas, int left, int top, int right, int bottom);
+
 // The logo: Norvant's own 125 x 30 mark, drawn into the picture.
 void drawLogo(TBitmap* picture);
 

@@ -14,11 +14,7 @@ void box(TCanvas* c, int l, int t, TColor fill) {
     c->Brush.Color = fill;
     c->FillRect(Rect(l, t, l + 10, t + 7));
     c->Pen.Color = logoInk;
-    c->MoveTo(l, t);
-    c->LineTo(l, t + 6);
-    c->LineTo(l + 9, t + 6);
-    c->LineTo(l + 9, t);
-    c->LineTo(l, t);
+    drawRing(c, l, t, l + 9, t + 6);
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int
         const int top = cellPitchY * static_cast<int>((n - 1) / cellColumns) + cellMargin;
         const TColor color = statusColor(linkStatus(n));
         canvas->Pen.Color = color;
-        canvas->MoveTo(left, top);
-        canvas->LineTo(left, top + cellHeight);
-        canvas->LineTo(left + cellWidth, top + cellHeight);
-        canvas->LineTo(left + cellWidth, top);
-        canvas->LineTo(left, top);
+        drawRing(canvas, left, top, left + cellWidth, top + cellHeight);
         canvas->Font.Height = numberFontHeight;
         canvas->Font.Color = color;
         canvas->TextOut(left + 3, top + 3, std::to_string(n));

@@ -14,6 +14,14 @@ constexpr const char* viewFontName = "arial";
 
 }  // namespace
 
+void drawRing(TCanvas* canvas, int left, int top, int right, int bottom) {
+    canvas->MoveTo(left, top);
+    canvas->LineTo(left, bottom);
+    canvas->LineTo(right, bottom);
+    canvas->LineTo(right, top);
+    canvas->LineTo(left, top);
+}
+
 TRect TForm1::elementRect(uint32_t n) const {
     const int32_t left = columnPitch * (static_cast<int32_t>(elements[n].x) - 1) + gridMargin;
     const int32_t top = rowPitch * (static_cast<int32_t>(elements[n].y) - 1) + gridMargin;
@@ -27,11 +35,7 @@ void TForm1::drawElementBox(TCanvas* canvas, int left, int top, uint32_t n) {
     canvas->Brush.Style = bsSolid;
     canvas->Brush.Color = elements[n].marked != 0 ? markedColor : backgroundColor;
     canvas->FillRect(Rect(left, top, left + boxWidth, top + boxHeight));
-    canvas->MoveTo(left, top);
-    canvas->LineTo(left, top + boxHeight - 1);
-    canvas->LineTo(left + boxWidth - 1, top + boxHeight - 1);
-    canvas->LineTo(left + boxWidth - 1, top);
-    canvas->LineTo(left, top);
+    drawRing(canvas, left, top, left + boxWidth - 1, top + boxHeight - 1);
     const std::string text = std::to_string(n);
     canvas->Brush.Style = bsClear;
     canvas->Font.Height = boxFontHeight;
@@ -159,11 +163,7 @@ void TForm1::frameControl(TControl* control) {
     const int l = control->Left(), t = control->Top(), w = control->Width(), h = control->Height();
     canvas->Pen.Width = 1;
     canvas->Pen.Color = clSilver;
-    canvas->MoveTo(l - 1, t - 1);
-    canvas->LineTo(l - 1, t + h);
-    canvas->LineTo(l + w, t + h);
-    canvas->LineTo(l + w, t - 1);
-    canvas->LineTo(l - 1, t - 1);
+    drawRing(canvas, l - 1, t - 1, l + w, t + h);
 }
 
 void TForm1::FormPaint(TObject*) {
