@@ -5,8 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "platform/simulate.h"
 #include "window/Unit1.h"
+
+// One record as the window sees it, places included.
+struct Rec {
+    uint8_t used, marked;
+    uint16_t x, y;
+    uint32_t parent, child, next, previous;
+    bool operator==(const Rec&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rec& r) {
+    return os << "{used " << int(r.used) << " marked " << int(r.marked) << " at " << r.x << "," << r.y
+              << " p" << r.parent << " c" << r.child << " n" << r.next << " v" << r.previous << "}";
+}
+
+inline std::vector<Rec> records() {
+    std::vector<Rec> v;
+    for (uint32_t n = 1; n <= tree_unit::maxElement; ++n) {
+        const tree_unit::TElement& e = tree_unit::elements[n];
+        v.push_back({e.used, e.marked, e.x, e.y, e.parent, e.child, e.next, e.previous});
+    }
+    return v;
+}
 
 struct MainWindow : ::testing::Test {
     TForm1* form = nullptr;
@@ -76,4 +101,13 @@ struct MainWindow : ::testing::Test {
         return simulate::screenPixel(form, form->actionbox->Left() + x, form->actionbox->Top() + y);
     }
     std::string message() const { return form->msglabel->Caption(); }
+    // Every pixel of the treebox's surface, row by row.
+    std::vector<TColor> treeScreen() const {
+        std::vector<TColor> v;
+        TCanvas* c = form->treebox->Canvas();
+        for (int y = 0; y < form->treebox->Height(); ++y)
+            for (int x = 0; x < form->treebox->Width(); ++x) v.push_back(c->Pixel(x, y));
+        return v;
+    }
+
 };

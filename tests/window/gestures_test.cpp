@@ -1,0 +1,591 @@
+// The edit gestures on the tree picture, driven with the mouse through the
+// window system: every mode's edit and refusals, the drop-corner rule, moves
+// of subtrees, replacing, marking, and the guards against hidden elements,
+// double deletes and drops into the dragged element's own subtree.
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+using namespace tree_unit;
+
+// The tree reached from element 1 as text: "1(2 3(4)) 5" lists children in
+// parentheses after their parent and the top level after element 1. An
+// element whose parent or previous link does not answer its place gets a "?".
+void shapeOf(uint32_t e, uint32_t parent, std::string& out, int& budget) {
+    uint32_t previous = 0;
+    bool first = true;
+    while (e != 0) {
+        if (--budget < 0) {
+            out += "...";
+            return;
+        }
+        if (!first) out += " ";
+        first = false;
+        out += std::to_string(e);
+        if (elements[e].parent != parent || elements[e].previous != previous) out += "?";
+        if (elements[e].child != 0) {
+            out += "(";
+            shapeOf(elements[e].child, e, out, budget);
+            out += ")";
+        }
+        previous = e;
+        e = elements[e].next;
+    }
+}
+
+std::string shape() {
+    std::string out;
+    int budget = 2 * static_cast<int>(maxElement);
+    shapeOf(1, 0, out, budget);
+    return out;
+}
+
+uint32_t freeRecords() {
+    uint32_t count = 0;
+    for (uint32_t n = 1; n <= maxElement; ++n) count += elements[n].used == 0 ? 1 : 0;
+    return count;
+}
+
+// Dark pixels of a canvas region, cropped to their bounding box, one text row
+// per pixel row.
+struct Ink {
+    int left = INT_MAX, top = INT_MAX;
+    std::vector<std::string> rows;
+};
+
+bool isDark(TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x90; }
+
+Ink inkIn(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    int right = -1, bottom = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (isDark(canvas.Pixel(x, y))) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    for (int y = ink.top; y <= bottom; ++y) {
+        std::string row;
+        for (int x = ink.left; x <= right; ++x) row += isDark(canvas.Pixel(x, y)) ? '#' : '.';
+        ink.rows.push_back(row);
+    }
+    return ink;
+}
+
+// The ink of a journal line's action text, left-aligned at x = 5 on the line's
+// top, compared with the same text drawn on a scratch bitmap in the journal's
+// font.
+void expectActionText(TCanvas& journalCanvas, uint16_t line, const std::string& text) {
+    TBitmap scratch;
+    scratch.SetWidth(120);
+    scratch.SetHeight(40);
+    TCanvas& s = *scratch.Canvas();
+    s.Brush.Color = backgroundColor;
+    s.FillRect(Rect(0, 0, 120, 40));
+    s.Font.Name = "arial";
+    s.Font.Height = 18;
+    s.Font.Color = clBlack;
+    s.Font.Style = 0;
+    s.TextOut(10, 10, text);
+    const Ink want = inkIn(s, 0, 0, 120, 40);
+    ASSERT_FALSE(want.rows.empty()) << "the journal's font draws nothing";
+    const int y = 20 * (line - 1);
+    const Ink got = inkIn(journalCanvas, 0, y, 55, y + 20);
+    EXPECT_EQ(got.rows, want.rows) << "action text of line " << line << " is not \"" << text << "\"";
+    EXPECT_EQ(got.left - 5, want.left - 10);
+    EXPECT_EQ(got.top - y, want.top - 10);
+}
+
+struct GestureTest : MainWindow {
+    // A place on the tree picture where no box stands in these tests.
+    static constexpr int emptyX = 300, emptyY = 600;
+
+    void build(TEditMode mode, uint32_t source, uint32_t target) {
+        chooseMode(mode);
+        dragOnto(source, target);
+    }
+    // 1 with the children 2 and 3; 4 is the first free element.
+    void buildTwoChildren() {
+        build(emPlaceChildA, 2, 1);
+        build(emPlaceChildA, 3, 1);
+        ASSERT_EQ(shape(), "1(2 3)");
+    }
+    // A drag that presses s at (ox, oy) inside its box and releases with the
+    // mouse at (x, y).
+    void dragFrom(uint32_t s, int ox, int oy, int x, int y) {
+        const TRect r = form->elementRect(s);
+        drag(r.left + ox, r.top + oy, x, y);
+    }
+    // Marks a region of the journal view so that a redraw shows as its removal.
+    static constexpr TColor scribble = 0x00FF00FF;
+    void scribbleOnJournal() {
+        TCanvas* c = form->actionbox->Canvas();
+        c->Brush.Style = bsSolid;
+        c->Brush.Color = scribble;
+        c->FillRect(Rect(100, 600, 120, 620));
+    }
+    bool journalRedrawn() { return journalPixel(110, 610) == backgroundColor; }
+    // Whether the screen shows exactly the tree picture, no drag box on it.
+    bool screenShowsTreeBitmap() {
+        TCanvas* screen = form->treebox->Canvas();
+        TCanvas* bitmap = form->treeBitmap->Canvas();
+        for (int y = 0; y < form->treebox->Height(); ++y)
+            for (int x = 0; x < form->treebox->Width(); ++x)
+                if (screen->Pixel(x, y) != bitmap->Pixel(x, y)) return false;
+        return true;
+    }
+    void clickAt(int x, int y, TMouseButton b = mbLeft) {
+        move(x, y);
+        press(x, y, b);
+        release(x, y, b);
+    }
+};
+
+// --- each mode's edit --------------------------------------------------------
+
+struct PlaceCase {
+    const char* name;
+    TEditMode mode;
+    uint32_t target;
+    const char* shape;   // the tree after free element 4 is dropped onto the target
+    const char* action;  // the journal line's action text
+};
+
+struct GesturePlace : GestureTest, ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(GesturePlace, DropsTheFreeElementAndListsTheEdit) {
+    const PlaceCase& c = GetParam();
+    buildTwoChildren();
+    chooseMode(c.mode);
+    dragOnto(4, c.target);
+
+    EXPECT_EQ(shape(), c.shape);
+    EXPECT_EQ(elements[4].used, 1);
+    EXPECT_EQ(freeCount, 46u);
+    EXPECT_EQ(form->freeText->Caption(), "46");
+    EXPECT_EQ(message(), "");
+    ASSERT_EQ(journalTop, 3u);
+    EXPECT_EQ(journal[3].element, c.mode == emReplace ? c.target : 4u);
+    expectActionText(*form->actionbox->Canvas(), 3, c.action);
+    // The element's box stands at its new place on the screen.
+    const TRect r = form->elementRect(4);
+    EXPECT_LT(elements[4].x, freeColumn);
+    EXPECT_EQ(treePixel(r.left, r.top + 10), clBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GesturePlace,
+    ::testing::Values(PlaceCase{"PlaceAAfterAChild", emPlaceA, 2, "1(2 4 3)", "insA"},
+                      PlaceCase{"PlaceAOntoElementOne", emPlaceA, 1, "1(2 3) 4", "insA"},
+                      PlaceCase{"PlaceBBeforeAChild", emPlaceB, 2, "1(4 2 3)", "insB"},
+                      PlaceCase{"PlaceChildAAsLastChild", emPlaceChildA, 1, "1(2 3 4)", "insCB"},
+                      PlaceCase{"PlaceChildAUnderALeaf", emPlaceChildA, 3, "1(2 3(4))", "insCB"},
+                      PlaceCase{"PlaceChildBAsFirstChild", emPlaceChildB, 1, "1(4 2 3)", "insCA"},
+                      PlaceCase{"ReplaceTakesTheTargetsPlace", emReplace, 2, "1(4 3)", "repl"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- refusals and drops that do nothing --------------------------------------
+
+enum class Act { dragOnto, dragToEmpty, click, pressRelease };
+
+struct RefusalCase {
+    const char* name;
+    TEditMode mode;
+    Act act;
+    uint32_t source;
+    uint32_t target;
+    const char* message;
+    bool journalRedrawn;  // a drop that was taken but refused redraws the journal view
+};
+
+struct GestureRefusal : GestureTest, ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
+    const RefusalCase& c = GetParam();
+    buildTwoChildren();
+    chooseMode(c.mode);
+    const std::vector<Rec> before = records();
+    const uint16_t top = journalTop;
+    scribbleOnJournal();
+
+    switch (c.act) {
+        case Act::dragOnto: dragOnto(c.source, c.target); break;
+        case Act::dragToEmpty: drag(cx(c.source), cy(c.source), emptyX, emptyY); break;
+        case Act::click: click(c.source); break;
+        case Act::pressRelease: {
+            const int x = cx(c.source), y = cy(c.source);
+            move(x, y);
+            press(x, y);
+            release(x, y);
+            break;
+        }
+    }
+
+    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(shape(), "1(2 3)");
+    EXPECT_EQ(freeCount, 47u);
+    EXPECT_EQ(form->freeText->Caption(), "47");
+    EXPECT_EQ(journalTop, top);
+    EXPECT_EQ(journalRedrawn(), c.journalRedrawn);
+    EXPECT_TRUE(screenShowsTreeBitmap());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GestureRefusal,
+    ::testing::Values(
+        RefusalCase{"PlaceAPressOnElementOne", emPlaceA, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        RefusalCase{"PlaceBPressOnElementOne", emPlaceB, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        RefusalCase{"PlaceChildAPressOnElementOne", emPlaceChildA, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        RefusalCase{"PlaceChildBPressOnElementOne", emPlaceChildB, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        RefusalCase{"ReplacePressOnElementOne", emReplace, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        // Had the press armed the drag, the drop onto 1 would show its own message.
+        RefusalCase{"ReplacePressOnAUsedElement", emReplace, Act::dragOnto, 2, 1, msgNotFree, false},
+        RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot, true},
+        RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot, true},
+        RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot, false},
+        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, "", false},
+        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, "", false},
+        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, "", false},
+        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, "", false},
+        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the drop-corner rule ----------------------------------------------------
+
+struct CornerCase {
+    const char* name;
+    int ox, oy;  // where the free element's box is pressed
+    int x, y;    // where the mouse is released, from the top-left of element 1's box
+    bool hits;
+};
+
+struct GestureDropCorner : GestureTest, ::testing::WithParamInterface<CornerCase> {};
+
+// The drop is tested where the drag box's top-left corner lands, not under the
+// mouse; the box's left column and top row of pixels do not count.
+TEST_P(GestureDropCorner, TakesTheDropOnlyWhenTheCornerIsStrictlyInside) {
+    const CornerCase& c = GetParam();
+    chooseMode(emPlaceChildA);
+    const TRect target = form->elementRect(1);
+    dragFrom(4, c.ox, c.oy, target.left + c.x, target.top + c.y);
+    EXPECT_EQ(shape(), c.hits ? "1(4)" : "1");
+    EXPECT_EQ(journalTop, c.hits ? 1u : 0u);
+    EXPECT_EQ(elements[4].used, c.hits ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, GestureDropCorner,
+    ::testing::Values(CornerCase{"CornerOnTheLeftEdge", 20, 10, 20, 15, false},
+                      CornerCase{"CornerOnePixelRightOfTheLeftEdge", 20, 10, 21, 15, true},
+                      CornerCase{"CornerOnTheTopEdge", 20, 10, 25, 10, false},
+                      CornerCase{"CornerOnePixelBelowTheTopEdge", 20, 10, 25, 11, true},
+                      CornerCase{"CornerOnTheLastInsidePixel", 20, 10, 59, 29, true},
+                      CornerCase{"CornerJustRightOfTheBox", 20, 10, 60, 15, false},
+                      CornerCase{"PressedNearTheRightEdgeMouseOverTheLeftPart", 38, 5, 10, 10, false},
+                      CornerCase{"PressedNearTheLeftEdgeMouseOverTheLeftPart", 2, 5, 10, 10, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the drag itself -----------------------------------------------------------
+
+TEST_F(GestureTest, DragBoxFollowsThePointerAndTheReleaseWipesIt) {
+    const TRect r = form->elementRect(4);
+    move(r.left + 20, r.top + 10);
+    press(r.left + 20, r.top + 10);
+    move(200, 400);
+    // The copy keeps the offset of the press: its outline runs 20 left of the mouse.
+    EXPECT_EQ(treePixel(180, 400), clBlack);
+    EXPECT_EQ(treePixel(r.left, r.top + 10), clBlack) << "the source's own box stays drawn";
+    move(260, 460);
+    EXPECT_EQ(treePixel(180, 400), backgroundColor) << "the previous copy is erased";
+    EXPECT_EQ(treePixel(240, 460), clBlack);
+    release(260, 460);
+    EXPECT_EQ(treePixel(240, 460), backgroundColor);
+    EXPECT_TRUE(screenShowsTreeBitmap());
+    EXPECT_EQ(journalTop, 0u);
+}
+
+TEST_F(GestureTest, DragMovesASubtreeAndUndoPutsEveryLinkBack) {
+    buildTwoChildren();
+    build(emPlaceChildA, 4, 2);
+    build(emPlaceChildA, 5, 2);
+    ASSERT_EQ(shape(), "1(2(4 5) 3)");
+    const std::vector<Rec> before = records();
+    const uint32_t freeBefore = freeCount;
+
+    build(emPlaceChildA, 2, 3);
+    EXPECT_EQ(shape(), "1(3(2(4 5)))");
+    EXPECT_EQ(freeCount, freeBefore) << "a move takes no free element";
+    ASSERT_EQ(journalTop, 5u);
+    EXPECT_EQ(journal[5].element, 2u);
+    EXPECT_EQ(journal[5].ref, 3u);
+    EXPECT_EQ(journal[5].relation, smNext);
+    // The subtree is laid out one column further right, and drawn there.
+    EXPECT_EQ(elements[2].x, 3);
+    EXPECT_EQ(elements[4].x, 4);
+    EXPECT_EQ(elements[5].x, 4);
+    EXPECT_EQ(elements[5].y, 2);
+    EXPECT_EQ(treePixel(form->elementRect(5).left, form->elementRect(5).top + 10), clBlack);
+
+    clickButton(form->undoBtn);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(freeCount, freeBefore);
+    EXPECT_EQ(journalTop, 4u);
+}
+
+TEST_F(GestureTest, ReplaceSetsTheTargetAsideAndUndoBringsItBack) {
+    buildTwoChildren();
+    build(emPlaceChildA, 4, 2);
+    ASSERT_EQ(shape(), "1(2(4) 3)");
+    const std::vector<Rec> before = records();
+    const TRect childPlace = form->elementRect(4);
+
+    build(emReplace, 5, 2);
+    EXPECT_EQ(shape(), "1(5 3)");
+    EXPECT_EQ(freeCount, 45u);
+    // 2 is held aside with its child; neither has a place on the picture.
+    EXPECT_EQ(elements[2].used, 1);
+    EXPECT_EQ(elements[2].child, 4u);
+    EXPECT_EQ(elements[4].parent, 2u);
+    EXPECT_EQ(elements[2].x, 0);
+    EXPECT_EQ(elements[4].x, 0);
+    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), backgroundColor);
+    ASSERT_EQ(journalTop, 4u);
+    EXPECT_EQ(journal[4].action, eaRepl);
+    EXPECT_EQ(journal[4].element, 2u);
+    EXPECT_EQ(journal[4].ref, 5u);
+
+    clickButton(form->undoBtn);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(elements[5].used, 0);
+    EXPECT_EQ(elements[5].x, freeColumn);
+    EXPECT_EQ(freeCount, 46u);
+    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), clBlack);
+}
+
+TEST_F(GestureTest, DeleteTakesTheSubtreeOffThePictureAndListsIt) {
+    buildTwoChildren();
+    build(emPlaceChildA, 4, 2);
+    const TRect childPlace = form->elementRect(4);
+    chooseMode(emDelete);
+    click(2);
+    EXPECT_EQ(shape(), "1(3)");
+    EXPECT_EQ(elements[2].x, 0);
+    EXPECT_EQ(elements[4].x, 0);
+    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), backgroundColor);
+    EXPECT_EQ(freeCount, 46u) << "a deleted element is held by the journal, not freed";
+    ASSERT_EQ(journalTop, 4u);
+    expectActionText(*form->actionbox->Canvas(), 4, "del");
+}
+
+TEST_F(GestureTest, MarkPressesMoveOrClearTheMarkAndScanWalksOnFromIt) {
+    buildTwoChildren();
+    build(emPlaceChildA, 4, 2);
+    ASSERT_EQ(shape(), "1(2(4) 3)");
+    auto boxColour = [&](uint32_t n) {
+        const TRect r = form->elementRect(n);
+        return treePixel(r.left + 3, r.top + 10);
+    };
+    // Walk 1, 2, 4 and back up to 2: the walk's last move is now a step up.
+    for (int i = 0; i < 3; ++i) clickButton(form->downbtn);
+    ASSERT_EQ(form->markedElement, 2u);
+    ASSERT_EQ(form->scanMove, smParent);
+
+    chooseMode(emMark);
+    click(2);
+    EXPECT_EQ(form->markedElement, 0u);
+    EXPECT_EQ(elements[2].marked, 0);
+    EXPECT_EQ(boxColour(2), backgroundColor);
+
+    // After a release the press acts on what the mouse last moved onto, so the
+    // mouse leaves the box and comes back before the next press.
+    move(emptyX, emptyY);
+    click(2);
+    EXPECT_EQ(form->markedElement, 2u);
+    EXPECT_EQ(boxColour(2), markedColor);
+    // Marking starts a new walk: the next step goes down to 4, not on to 3.
+    clickButton(form->downbtn);
+    EXPECT_EQ(form->markedElement, 4u);
+
+    click(3);
+    EXPECT_EQ(form->markedElement, 3u);
+    EXPECT_EQ(elements[4].marked, 0);
+    EXPECT_EQ(boxColour(4), backgroundColor);
+    EXPECT_EQ(boxColour(3), markedColor);
+    EXPECT_EQ(form->marktext->Caption(), "3");
+
+    clickAt(emptyX, emptyY);
+    EXPECT_EQ(form->markedElement, 0u);
+    EXPECT_EQ(elements[3].marked, 0);
+    EXPECT_EQ(boxColour(3), backgroundColor);
+    EXPECT_EQ(form->marktext->Caption(), "0");
+    EXPECT_EQ(journalTop, 3u) << "marking is not an edit";
+}
+
+// --- every mouse button alike --------------------------------------------------
+
+struct GestureButtons : GestureTest, ::testing::WithParamInterface<TMouseButton> {};
+
+TEST_P(GestureButtons, DragMarkAndDeleteWorkWithThisButton) {
+    const TMouseButton b = GetParam();
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1, b);
+    dragOnto(3, 1, b);
+    EXPECT_EQ(shape(), "1(2 3)");
+
+    chooseMode(emMark);
+    click(3, b);
+    EXPECT_EQ(form->markedElement, 3u);
+
+    chooseMode(emDelete);
+    click(2, b);
+    EXPECT_EQ(shape(), "1(3)");
+    EXPECT_EQ(journalTop, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, GestureButtons, ::testing::Values(mbRight, mbMiddle),
+                         [](const auto& info) { return info.param == mbRight ? "Right" : "Middle"; });
+
+// --- drops into the dragged element's own subtree --------------------------------
+
+struct GestureOwnSubtree : GestureTest, ::testing::WithParamInterface<std::tuple<TEditMode, uint32_t>> {};
+
+TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
+    const auto [mode, target] = GetParam();
+    buildTwoChildren();
+    build(emPlaceChildA, 4, 2);
+    build(emPlaceChildA, 5, 4);
+    ASSERT_EQ(shape(), "1(2(4(5)) 3)");
+    const std::vector<Rec> before = records();
+    chooseMode(mode);
+    scribbleOnJournal();
+
+    dragOnto(2, target);
+
+    EXPECT_EQ(message(), msgOwnSubtree);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(journalTop, 4u);
+    EXPECT_EQ(freeCount, 45u);
+    EXPECT_TRUE(journalRedrawn());
+    EXPECT_TRUE(screenShowsTreeBitmap()) << "the release redraws the tree over the drag box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GestureOwnSubtree,
+                         ::testing::Combine(::testing::Values(emPlaceA, emPlaceB, emPlaceChildA, emPlaceChildB),
+                                            ::testing::Values(4u, 5u)),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = modeCaptions[std::get<0>(info.param)]; *c != 0; ++c)
+                                 if (*c != '-') name += *c;
+                             return name + "Onto" + std::to_string(std::get<1>(info.param));
+                         });
+
+// --- elements set aside have no place --------------------------------------------
+
+// 1 -> 2 -> 3, then 2 is deleted; 4 is placed under 1 and 5 under 4, so that
+// box 5 stands where the hidden 3 stood. A press there acts on 5.
+TEST_F(GestureTest, PressOnABoxWhereAHiddenElementStoodActsOnThatBox) {
+    build(emPlaceChildA, 2, 1);
+    build(emPlaceChildA, 3, 2);
+    const TRect hidden = form->elementRect(3);
+    chooseMode(emDelete);
+    click(2);
+    build(emPlaceChildA, 4, 1);
+    build(emPlaceChildA, 5, 4);
+    ASSERT_EQ(shape(), "1(4(5))");
+    ASSERT_EQ(form->elementRect(5), hidden);
+
+    chooseMode(emDelete);
+    click(5);
+    EXPECT_EQ(shape(), "1(4)");
+    ASSERT_EQ(journalTop, 6u);
+    EXPECT_EQ(journal[6].action, eaDel);
+    EXPECT_EQ(journal[6].element, 5u);
+    EXPECT_EQ(elements[2].child, 3u) << "the set-aside 3 stays under 2";
+    EXPECT_EQ(elements[3].parent, 2u);
+}
+
+struct GestureHiddenElements : GestureTest, ::testing::WithParamInterface<TEditMode> {};
+
+// 1 -> 2 -> 3, then 2 is set aside by a delete or a replace, and the hidden 3
+// is dragged onto 1: there is nothing to press. 24 more edits push the oldest
+// entries out of the journal; undoing everything must leave no record lost.
+TEST_P(GestureHiddenElements, NothingHiddenCanBeDraggedAndUndoLosesNoRecord) {
+    const TEditMode setAside = GetParam();
+    build(emPlaceChildA, 2, 1);
+    build(emPlaceChildA, 3, 2);
+    const int hx = cx(3), hy = cy(3);
+    if (setAside == emDelete) {
+        chooseMode(emDelete);
+        click(2);
+    } else {
+        build(emReplace, 4, 2);
+    }
+    ASSERT_EQ(elements[3].x, 0);
+
+    // Over the hidden place the cursor is the arrow, not the hand.
+    move(cx(1), cy(1));
+    ASSERT_EQ(form->treebox->Cursor(), crHandPoint);
+    move(hx, hy);
+    EXPECT_EQ(form->treebox->Cursor(), crArrow);
+
+    chooseMode(emPlaceA);
+    const uint16_t top = journalTop;
+    drag(hx, hy, cx(1) + 3, cy(1) + 3);
+    EXPECT_EQ(journalTop, top);
+    EXPECT_EQ(elements[1].next, 0u);
+    EXPECT_EQ(elements[3].parent, 2u);
+
+    chooseMode(emPlaceChildA);
+    for (int i = 0; i < 24; ++i) {
+        uint32_t k = 2;
+        while (elements[k].used != 0) ++k;
+        dragOnto(k, 1);
+    }
+    ASSERT_EQ(journalTop, maxJournal);
+    for (int i = 0; i < 30 && journalTop > 0; ++i) clickButton(form->undoBtn);
+    ASSERT_EQ(journalTop, 0u);
+
+    EXPECT_EQ(shape(), "1(2(3))");
+    EXPECT_EQ(freeCount, freeRecords());
+    EXPECT_EQ(freeCount, 47u);
+    for (uint32_t n = 4; n <= maxElement; ++n) {
+        const TElement& e = elements[n];
+        EXPECT_TRUE(e.used == 0 && e.parent == 0 && e.child == 0 && e.next == 0 && e.previous == 0)
+            << "element " << n << " is not cleanly free";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetAsideBy, GestureHiddenElements, ::testing::Values(emDelete, emReplace),
+                         [](const auto& info) { return info.param == emDelete ? "Delete" : "Replace"; });
+
+// A second mouse button pressed while the first is down, without a move, does
+// not delete the same element again.
+TEST_F(GestureTest, SecondButtonDuringADeletePressDeletesNothingMore) {
+    buildTwoChildren();
+    chooseMode(emDelete);
+    const int x = cx(2), y = cy(2);
+    move(x, y);
+    press(x, y, mbLeft);
+    press(x, y, mbRight);
+    release(x, y, mbRight);
+    release(x, y, mbLeft);
+
+    ASSERT_EQ(journalTop, 3u);
+    EXPECT_EQ(journal[3].element, 2u);
+    expectActionText(*form->actionbox->Canvas(), 3, "del");
+    EXPECT_TRUE(inkIn(*form->actionbox->Canvas(), 0, 60, 190, 100).rows.empty()) << "one del line only";
+
+    clickButton(form->purgeBtn);
+    EXPECT_EQ(freeCount, freeRecords());
+    EXPECT_EQ(form->freeText->Caption(), "48");
+}
+
+}  // namespace
