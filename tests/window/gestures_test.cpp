@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/ink.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -49,34 +50,6 @@ uint32_t freeRecords() {
     uint32_t count = 0;
     for (uint32_t n = 1; n <= maxElement; ++n) count += elements[n].used == 0 ? 1 : 0;
     return count;
-}
-
-// Dark pixels of a canvas region, cropped to their bounding box, one text row
-// per pixel row.
-struct Ink {
-    int left = INT_MAX, top = INT_MAX;
-    std::vector<std::string> rows;
-};
-
-bool isDark(TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x90; }
-
-Ink inkIn(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
-    Ink ink;
-    int right = -1, bottom = -1;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (isDark(canvas.Pixel(x, y))) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    for (int y = ink.top; y <= bottom; ++y) {
-        std::string row;
-        for (int x = ink.left; x <= right; ++x) row += isDark(canvas.Pixel(x, y)) ? '#' : '.';
-        ink.rows.push_back(row);
-    }
-    return ink;
 }
 
 // The ink of a journal line's action text, left-aligned at x = 5 on the line's

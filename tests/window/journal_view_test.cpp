@@ -6,40 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/ink.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
 
 using namespace tree_unit;
-
-// Dark pixels of a canvas region, cropped to their bounding box, one text row
-// per pixel row; left and top give the box's place.
-struct Ink {
-    int left = INT_MAX, top = INT_MAX;
-    std::vector<std::string> rows;
-    bool empty() const { return rows.empty(); }
-};
-
-bool isDark(TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x90; }
-
-Ink inkIn(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
-    Ink ink;
-    int right = -1, bottom = -1;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (isDark(canvas.Pixel(x, y))) {
-                ink.left = std::min(ink.left, x);
-                ink.top = std::min(ink.top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    for (int y = ink.top; y <= bottom; ++y) {
-        std::string row;
-        for (int x = ink.left; x <= right; ++x) row += isDark(canvas.Pixel(x, y)) ? '#' : '.';
-        ink.rows.push_back(row);
-    }
-    return ink;
-}
 
 // A text as the journal's font draws it: its ink with the cell's top-left
 // corner at (0, 0), and its advance.
