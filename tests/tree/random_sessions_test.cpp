@@ -1,130 +1,21 @@
-// Seeded random sessions: edits that the window's gestures allow, undos, purges,
-// link toggles and journal overflows, with the store's invariants checked after every
-// step and every undo compared with the table as it was before the edit it takes back.
-#include <bitset>
+// Seeded random sessions: edits that the window's gestures allow, some that they
+// refuse, undos, purges, link toggles and journal overflows, with the store's
+// invariants checked after every step and every undo compared with the table as it
+// was before the edit it takes back.
 #include <random>
-#include <sstream>
 #include <vector>
 
-#include "tree_fixture.h"
+#include <gtest/gtest.h>
+
+#include "tests/support/checked_store.h"
 
 namespace tree_test {
 namespace {
 
+using namespace store_support;
+
 constexpr unsigned seed = 20240611;
 constexpr int sessionCount = 300;
-constexpr uint32_t freeRows = 23;  // the free column shows the first 23 free elements
-
-using ElementSet = std::bitset<maxElement + 1>;
-
-// One journal entry as the test expects it, with the table from before its edit.
-struct Expected {
-  uint8_t action;
-  uint32_t element;
-  uint8_t linked;
-  Table before;
-  ElementSet freedSince;  // set-aside elements freed by overflows since `before`
-};
-
-// The elements the walk from element 1 enters, element 1 first; fills `problem`
-// instead if the walk does not end or enters an element twice.
-std::vector<uint32_t> walkTree(std::string& problem) {
-  std::vector<uint32_t> tree{1};
-  ElementSet seen;
-  seen[1] = true;
-  uint32_t e = 1;
-  TScanMove move = smChild;
-  for (uint32_t steps = 0;; steps++) {
-    if (steps > 4 * maxElement) {
-      problem = "the walk from element 1 does not end";
-      return tree;
-    }
-    move = scanStep(e, move);
-    if (move == smNone) return tree;
-    if (move == smChild || move == smNext) {
-      if (seen[e]) {
-        problem = "the walk enters element " + std::to_string(e) + " twice";
-        return tree;
-      }
-      seen[e] = true;
-      tree.push_back(e);
-    }
-  }
-}
-
-// Marks e and everything below it, following child and next links.
-void markSubtree(uint32_t e, ElementSet& set) {
-  set[e] = true;
-  for (uint32_t c = elements[e].child, guard = 0; c != 0 && guard <= maxElement;
-       c = elements[c].next, guard++) {
-    if (!set[c]) markSubtree(c, set);
-  }
-}
-
-// The store's invariants; "" when they hold. `tree` gets the walk's elements.
-std::string checkStore(std::vector<uint32_t>& tree) {
-  std::string problem;
-  tree = walkTree(problem);
-  if (!problem.empty()) return problem;
-  std::ostringstream out;
-  ElementSet owned;
-  for (uint32_t e : tree) {
-    owned[e] = true;
-    if (elements[e].used != 1) out << "element " << e << " is in the tree but free; ";
-    if (linkStatus(e) != 1) out << "element " << e << " in the tree has link status " << int(linkStatus(e)) << "; ";
-  }
-  uint32_t free = 0;
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (elements[e].used != 0) continue;
-    free++;
-    if (!isCleared(e)) out << "free element " << e << " has links; ";
-  }
-  if (freeCount != free) out << "freeCount " << freeCount << " but " << free << " free; ";
-  if (journalTop > maxJournal) out << "journalTop " << journalTop << "; ";
-  // Every element in use is in the tree or held aside by a journal entry.
-  for (uint16_t i = 1; i <= journalTop && i <= maxJournal; i++) {
-    if (journal[i].action == eaRepl || journal[i].action == eaDel) markSubtree(journal[i].element, owned);
-  }
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (elements[e].used == 1 && !owned[e]) out << "element " << e << " is in use but held by nothing; ";
-  }
-  return out.str();
-}
-
-// The journal against what the test expects, entry by entry; "" when they agree.
-std::string checkJournal(const std::vector<Expected>& expected) {
-  std::ostringstream out;
-  if (journalTop != expected.size()) {
-    out << "journalTop " << journalTop << ", expected " << expected.size();
-    return out.str();
-  }
-  for (uint16_t i = 1; i <= journalTop; i++) {
-    const Expected& x = expected[i - 1];
-    const TJournalEntry& j = journal[i];
-    if (j.action != x.action || j.element != x.element || j.linked != x.linked) {
-      out << "slot " << i << " holds " << int(j.action) << '/' << j.element << '/' << int(j.linked)
-          << ", expected " << int(x.action) << '/' << x.element << '/' << int(x.linked) << "; ";
-    }
-  }
-  return out.str();
-}
-
-// The table after an undo against the one from before the edit; records freed by an
-// overflow since then may be free and cleared instead. "" when they agree.
-std::string checkUndone(const Expected& x) {
-  std::ostringstream out;
-  const Table now = links();
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (now[e] == x.before[e]) continue;
-    if (x.freedSince[e] && isCleared(e)) continue;
-    Table one{};
-    one[e] = x.before[e];
-    Table other{};
-    other[e] = now[e];
-    out << diff(one, other);
-  }
-  return out.str();
-}
 
 class Session {
  public:
@@ -132,174 +23,139 @@ class Session {
 
   // Plays `steps` random steps from the window's start state; "" if all went well.
   std::string play(int steps) {
-    resetTree();
-    std::string problem = checkStore(tree_);
+    std::string problem = store.reset();
     for (int step = 0; step < steps && problem.empty(); step++) {
       const int roll = pick(100);
-      if (roll < 66) {
-        edit();
-      } else if (roll < 82) {
-        problem = undo();
-      } else if (roll < 84) {
-        purgeJournal();
-        expected_.clear();
-        log_ << "purge; ";
-        purges++;
-      } else {
-        toggleLink();
-      }
-      if (problem.empty()) problem = checkStore(tree_);
-      if (problem.empty()) problem = checkJournal(expected_);
+      if (roll < 66) problem = legalEdit();
+      else if (roll < 82) problem = store.undo();
+      else if (roll < 84) problem = store.purge();
+      else if (roll < 92) problem = store.link(tree_unit::linkMode == 0);
+      else problem = anyEdit();
     }
-    if (!problem.empty()) problem += "\nsteps: " + log_.str();
+    if (!problem.empty()) problem += "\nsteps: " + store.log();
     return problem;
   }
 
-  int overflows = 0, groupUndos = 0, undosAfterOverflow = 0, purges = 0;
+  CheckedStore store;
 
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   uint32_t pickFrom(const std::vector<uint32_t>& v) { return v[size_t(pick(int(v.size())))]; }
 
-  // The free elements the picture shows.
-  std::vector<uint32_t> shownFree() const {
-    std::vector<uint32_t> free;
-    for (uint32_t e = 1; e <= maxElement && free.size() < freeRows; e++) {
-      if (elements[e].used == 0) free.push_back(e);
-    }
-    return free;
+  // One edit with operands that the gestures accept; nothing if there are none.
+  std::string legalEdit() {
+    const Edit kind = static_cast<Edit>(pick(editKinds));
+    const std::vector<uint32_t> sources = legalSources(kind);
+    if (sources.empty()) return "";
+    const uint32_t source = pickFrom(sources);
+    if (kind == edDelete) return store.edit(kind, 0, source);
+    const std::vector<uint32_t> targets = legalTargets(kind, source);
+    if (targets.empty()) return "";
+    return store.edit(kind, pickFrom(targets), source);
   }
 
-  void toggleLink() {
-    if (linkMode == 0) {
-      linkOn();
-      modelMode_ = 1;
-      log_ << "linkOn; ";
-    } else {
-      linkOff();
-      modelMode_ = 0;
-      log_ << "linkOff; ";
-    }
-    modelPending_ = 0;
-  }
-
-  // One edit with operands that the gestures would accept; nothing if none are found.
-  void edit() {
-    const int kind = pick(6);
-    const std::vector<uint32_t> free = shownFree();
-    std::vector<uint32_t> tree = tree_;  // in use and on the picture
-    std::vector<uint32_t> belowOne(tree.begin() + 1, tree.end());
-    uint32_t target = 0, source = 0;
-
-    if (kind < 4) {  // placeA, placeB, placeChildA, placeChildB
-      std::vector<uint32_t> places = tree;
-      places.insert(places.end(), free.begin(), free.end());
-      for (int attempt = 0; attempt < 20 && target == 0; attempt++) {
-        const uint32_t s = pickFrom(places), t = pickFrom(tree);
-        if (s == 1 || t == s || (kind == 1 && t == 1) || inSubtree(t, s)) continue;
-        target = t;
-        source = s;
-      }
-      if (target == 0) return;
-    } else if (kind == 4) {  // replace: a free element onto an element other than 1
-      if (free.empty() || belowOne.empty()) return;
-      source = pickFrom(free);
-      target = pickFrom(belowOne);
-    } else {  // delete
-      if (belowOne.empty()) return;
-      target = pickFrom(belowOne);
-    }
-
-    Expected x{};
-    x.before = links();
-    if (source != 0) elements[source].used = 1;  // as the gesture does
-    const Table beforeCall = links();
-
-    static const char* const names[] = {"placeA", "placeB", "placeChildA", "placeChildB",
-                                        "replace", "delete"};
-    log_ << names[kind] << '(' << target << (source ? ", " + std::to_string(source) : "") << "); ";
-    switch (kind) {
-      case 0: placeA(target, source); break;
-      case 1: placeB(target, source); break;
-      case 2: placeChildA(target, source); break;
-      case 3: placeChildB(target, source); break;
-      case 4: replaceElement(target, source); break;
-      default: deleteElement(target); break;
-    }
-    if (kind >= 4) {  // the gesture takes the set-aside element off the picture
-      elements[target].x = 0;
-      elements[target].y = 0;
-    }
-
-    static const uint8_t actions[] = {eaInsA, eaInsB, eaInsCB, eaInsCA, eaRepl, eaDel};
-    x.action = actions[kind];
-    x.element = kind < 4 ? source : target;
-    x.linked = modelPending_;
-    modelPending_ = modelMode_;
-
-    // A full journal drops its oldest group first.
-    if (expected_.size() == maxJournal) {
-      overflows++;
-      expected_.erase(expected_.begin());
-      while (!expected_.empty() && expected_.front().linked == 1) expected_.erase(expected_.begin());
-    }
-    // The edits free nothing themselves: whatever went free was freed by the drop.
-    ElementSet freed;
-    const Table now = links();
-    for (uint32_t e = 1; e <= maxElement; e++) freed[e] = beforeCall[e].used == 1 && now[e].used == 0;
-    if (freed.any()) {
-      for (Expected& older : expected_) older.freedSince |= freed;
-      x.freedSince |= freed;
-      log_ << "(dropped, freed " << freed.count() << ") ";
-    }
-    expected_.push_back(x);
-  }
-
-  // undoLast when the journal has entries, as the undo button calls it.
-  std::string undo() {
-    if (journalTop == 0) return "";
-    size_t taken = 0;
-    Expected oldest;
-    do {
-      oldest = expected_.back();
-      expected_.pop_back();
-      taken++;
-    } while (oldest.linked == 1 && !expected_.empty());
-    if (taken > 1) groupUndos++;
-    if (oldest.freedSince.any()) undosAfterOverflow++;
-    log_ << "undo " << taken << "; ";
-
-    undoLast();
-
-    const std::string problem = checkUndone(oldest);
-    return problem.empty() ? "" : "undo did not restore the table:\n" + problem;
+  // An edit between any two numbers (0: nothing under the mouse), as a careless
+  // hand would try it: the gestures' checks decide, and a refusal changes nothing.
+  // The source is one with a place half the time, so that the drops get tested.
+  std::string anyEdit() {
+    const Edit kind = static_cast<Edit>(pick(editKinds));
+    const std::vector<uint32_t> tree = store.tree();
+    const uint32_t source = pick(2) == 0 ? uint32_t(pick(maxElement + 1)) : pickFrom(tree);
+    const uint32_t target = pick(2) == 0 ? uint32_t(pick(maxElement + 1)) : pickFrom(tree);
+    return store.edit(kind, target, source);
   }
 
   std::mt19937& rng_;
-  std::vector<uint32_t> tree_;
-  std::vector<Expected> expected_;
-  uint8_t modelMode_ = 0, modelPending_ = 0;
-  std::ostringstream log_;
 };
 
 TEST(RandomSessions, GestureLegalEditsKeepTheStoreSoundAndUndoExactly) {
   std::mt19937 rng(seed);
-  int overflows = 0, groupUndos = 0, undosAfterOverflow = 0, purges = 0;
+  int overflows = 0, groupUndos = 0, undosAfterOverflow = 0, purges = 0, ownSubtree = 0;
   for (int s = 0; s < sessionCount; s++) {
     Session session(rng);
     const int steps = std::uniform_int_distribution<int>(20, 160)(rng);
     const std::string problem = session.play(steps);
     ASSERT_EQ(problem, "") << "session " << s;
-    overflows += session.overflows;
-    groupUndos += session.groupUndos;
-    undosAfterOverflow += session.undosAfterOverflow;
-    purges += session.purges;
+    overflows += session.store.overflows;
+    groupUndos += session.store.groupUndos;
+    undosAfterOverflow += session.store.undosAfterOverflow;
+    purges += session.store.purges;
+    ownSubtree += session.store.refusedAs[rfOwnSubtree];
   }
   // The sessions must have reached the paths they are meant to exercise.
   EXPECT_GT(overflows, 0);
   EXPECT_GT(groupUndos, 0);
   EXPECT_GT(undosAfterOverflow, 0);
   EXPECT_GT(purges, 0);
+  EXPECT_GT(ownSubtree, 0);
+}
+
+// The checks must see each kind of damage that a faulty edit or gesture could do.
+// Each case starts from 1(2(3) 4), with 3 as the child of 2, and breaks one thing.
+struct Damage {
+  const char* what;
+  void (*breakIt)();
+  const char* expected;  // a piece of the description checkStore gives
+};
+
+void buildSmallTree() {
+  resetStore();
+  ASSERT_EQ(store_support::checkStore(), "");
+  applyEdit(edPlaceChildA, 1, 2);
+  applyEdit(edPlaceChildA, 2, 3);
+  applyEdit(edPlaceChildA, 1, 4);
+  layOut();
+  ASSERT_EQ(store_support::checkStore(), "");
+}
+
+const Damage damages[] = {
+    {"freeCount one too high", [] { tree_unit::freeCount++; }, "freeCount 47 but 46 free"},
+    {"a free record with a link", [] { tree_unit::elements[9].next = 4; }, "free element 9 has links"},
+    {"an element of the tree left free", [] { tree_unit::elements[3].used = 0; tree_unit::freeCount++; },
+     "element 3 is in the tree but free"},
+    {"a parent that does not point back", [] { tree_unit::elements[3].parent = 4; },
+     "element 3 in the tree has link status 2"},
+    {"a journal count beyond its slots", [] { tree_unit::journalTop = tree_unit::maxJournal + 1; },
+     "journalTop 26"},
+    {"a child link back up the tree", [] { tree_unit::elements[3].child = 2; }, "enters element 2 twice"},
+    {"a parent link onto itself", [] { tree_unit::elements[3].parent = 3; }, "does not end"},
+    // What the placing edit does to a drop into the source's own subtree: 2 and 3 are
+    // cut out of the tree into a cycle and held by nothing.
+    {"a subtree lost in a cycle", [] { tree_unit::placeChildA(3, 2); }, "element 2 is in use but held by nothing"},
+    // A deletion whose gesture leaves the places below the deleted element.
+    {"a hidden element that keeps its place",
+     [] {
+       tree_unit::deleteElement(2);
+       tree_unit::elements[2].x = tree_unit::elements[2].y = 0;
+     },
+     "element 3 is out of the tree but keeps its place"},
+};
+
+TEST(StoreChecks, SeeEveryKindOfDamage) {
+  for (const Damage& d : damages) {
+    buildSmallTree();
+    d.breakIt();
+    const std::string problem = store_support::checkStore();
+    EXPECT_NE(problem.find(d.expected), std::string::npos) << d.what << ": " << problem;
+  }
+}
+
+// A drop into the source's own subtree is refused and changes nothing; the same drop
+// onto a neighbour outside it is taken.
+TEST(StoreChecks, RefuseADropIntoTheSourcesOwnSubtree) {
+  buildSmallTree();
+  for (Edit kind : {edPlaceA, edPlaceB, edPlaceChildA, edPlaceChildB}) {
+    EXPECT_EQ(checkEdit(kind, 3, 2), rfOwnSubtree) << editName(kind);
+    EXPECT_EQ(checkEdit(kind, 4, 2), rfNone) << editName(kind);
+  }
+  CheckedStore store;
+  ASSERT_EQ(store.reset(), "");
+  ASSERT_EQ(store.edit(edPlaceChildA, 1, 2), "");
+  ASSERT_EQ(store.edit(edPlaceChildA, 2, 3), "");
+  const StoreImage before = StoreImage::take();
+  EXPECT_EQ(store.edit(edPlaceChildB, 3, 2), "");
+  EXPECT_EQ(diffImages(before, StoreImage::take()), "");
+  EXPECT_EQ(store.refusedAs[rfOwnSubtree], 1);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The tree store driven the way the window drives it, every step checked: edits go
+// through the gestures' rules (a refused one must change nothing), the picture is
+// laid out again where the window redraws it, the store's invariants are checked
+// after each step, the journal is compared with a model of what it must hold, and
+// every undo must give back the links and used flags of all 50 records exactly as
+// they were before the edit it takes back.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/store_invariants.h"
+
+namespace store_support {
+
+class CheckedStore {
+ public:
+  // keepLog: whether log() records the steps (a fuzz run leaves it off for speed).
+  explicit CheckedStore(bool keepLog = true) : keepLog_(keepLog) {}
+
+  // Every step returns "" when all checks hold, else what broke. The log of the steps
+  // played so far is in log().
+
+  // The window's "init": the start state.
+  std::string reset();
+  // A press (and for a drag, a drop) of the edit's gesture; refused ones are counted
+  // and must leave the store as it was.
+  std::string edit(Edit kind, uint32_t target, uint32_t source);
+  // The undo button: takes back the newest group if there is one.
+  std::string undo();
+  // The purge button.
+  std::string purge();
+  // The link button going down (on) or up (off).
+  std::string link(bool on);
+
+  // The walk's elements after the last step (element 1 first).
+  const std::vector<uint32_t>& tree() const { return tree_; }
+  std::string log() const { return log_.str(); }
+
+  // How often each path was taken, so that callers can tell that they reached it.
+  int edits = 0, refusals = 0, overflows = 0, undos = 0, groupUndos = 0, undosAfterOverflow = 0,
+      purges = 0;
+  std::array<int, rfRootTarget + 1> refusedAs{};  // refusals by reason
+
+ private:
+  using ElementSet = std::bitset<maxElement + 1>;
+
+  // One journal entry as expected, with the table from before its edit.
+  struct Expected {
+    uint8_t action;
+    uint32_t element;
+    uint8_t linked;
+    LinkTable before;
+    ElementSet freedSince;  // set-aside elements freed by overflows since `before`
+  };
+
+  std::string check();
+  std::string checkJournal() const;
+  static std::string checkUndone(const Expected& x);
+
+  std::vector<uint32_t> tree_{1};
+  std::vector<Expected> expected_;
+  uint8_t modelMode_ = 0, modelPending_ = 0;
+  bool keepLog_;
+  std::ostringstream log_;
+};
+
+}  // namespace store_support
