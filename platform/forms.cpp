@@ -100,19 +100,27 @@ void TApplication::Finalize() { impl_->app.reset(); }
 
 void TApplication::Initialize() {
     if (impl_->app) return;
-    // One layout pixel is one screen pixel, whatever the screen says.
+    // One layout pixel is one screen pixel, whatever the screen says. Qt reads
+    // these settings only while the application object is made; afterwards
+    // they are put back as they were, so that whatever the program starts (the
+    // browser for the logo's page) gets the user's own.
+    static const char* const scaling[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR",
+                                          "QT_SCREEN_SCALE_FACTORS",   "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                          "QT_DEVICE_PIXEL_RATIO",     "QT_USE_PHYSICAL_DPI"};
+    std::vector<std::pair<bool, QByteArray>> saved;
+    for (const char* name : scaling) saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
+    for (const char* name : scaling) qunsetenv(name);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    qunsetenv("QT_DEVICE_PIXEL_RATIO");
-    qunsetenv("QT_USE_PHYSICAL_DPI");
     // The toolkit reads options of its own from the command line; it gets the
     // program's name and nothing else.
     static int argc = 1;
     static char name[] = "norvant";
     static char* argv[] = {name, nullptr};
     impl_->app = std::make_unique<QApplication>(argc, argv);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i].first) qputenv(scaling[i], saved[i].second);
+        else qunsetenv(scaling[i]);
+    }
 }
 
 void TApplication::Run() {

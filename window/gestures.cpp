@@ -97,8 +97,10 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
             deleteElement(s);
             clearPlaces(s);
             // The element has left the picture: a second press before the
-            // mouse moves must not delete it again.
+            // mouse moves must not delete it again, and no hand is shown
+            // over the place it left.
             hoverElement = 0;
+            treebox->SetCursor(crArrow);
             drawTree();
             drawJournal();
             return;

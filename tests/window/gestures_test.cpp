@@ -561,4 +561,18 @@ TEST_F(GestureTest, SecondButtonDuringADeletePressDeletesNothingMore) {
     EXPECT_EQ(form->freeText->Caption(), "48");
 }
 
+// The deleted box has left the picture, so while the button is still held the
+// pointer over an empty place shows the arrow, not the hand.
+TEST_F(GestureTest, DeletePressGivesTheArrowBackAtOnce) {
+    buildTwoChildren();
+    chooseMode(emDelete);
+    const int x = cx(2), y = cy(2);
+    move(x, y);
+    EXPECT_EQ(form->treebox->Cursor(), crHandPoint);
+    press(x, y);
+    move(200, 400);
+    EXPECT_EQ(form->treebox->Cursor(), crArrow);
+    release(200, 400);
+}
+
 }  // namespace
