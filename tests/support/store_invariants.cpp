@@ -103,13 +103,17 @@ std::string checkStore() {
   return checkStore(tree);
 }
 
-void resetStore() {
+void startState() {
   initTree();
   elements[1].used = 1;
   elements[1].marked = 1;
   elements[1].x = 1;
   elements[1].y = 1;
   freeCount -= 1;
+}
+
+void resetStore() {
+  startState();
   layOut();
 }
 

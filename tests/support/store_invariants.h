@@ -38,8 +38,11 @@ std::string checkStore();
 // ---------------------------------------------------------------------------------
 // Places, as the tree picture gives them
 
-// The window's start state: the store's reset, then element 1 in use and marked at
-// column 1, row 1, and the picture laid out.
+// The window's reset: the store's reset, then element 1 in use and marked at
+// column 1, row 1, with 49 free elements left.
+void startState();
+
+// The window's start state: startState, and the picture laid out.
 void resetStore();
 
 // Lays the picture out as the window's drawTree does: the walk from element 1 gives

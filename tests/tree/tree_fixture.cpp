@@ -4,14 +4,7 @@
 
 namespace tree_test {
 
-void resetTree() {
-  initTree();
-  elements[1].used = 1;
-  elements[1].marked = 1;
-  elements[1].x = 1;
-  elements[1].y = 1;
-  freeCount -= 1;
-}
+void resetTree() { store_support::startState(); }
 
 // Takes e into use as the last of a chain that begins with first (0: empty chain).
 static void chainAfterLast(uint32_t first, uint32_t parent, uint32_t e) {
@@ -70,29 +63,6 @@ std::string shape() {
   std::ostringstream out;
   int budget = 2 * static_cast<int>(maxElement);
   writeChain(out, 1, 0, budget);
-  return out.str();
-}
-
-Table links() {
-  Table t{};
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    const TElement& el = elements[e];
-    t[e] = Links{el.used, el.parent, el.child, el.next, el.previous};
-  }
-  return t;
-}
-
-std::string diff(const Table& before, const Table& after) {
-  std::ostringstream out;
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    const Links& a = before[e];
-    const Links& b = after[e];
-    if (a == b) continue;
-    out << "element " << e << ": used/parent/child/next/previous " << int(a.used) << '/'
-        << a.parent << '/' << a.child << '/' << a.next << '/' << a.previous << " -> "
-        << int(b.used) << '/' << b.parent << '/' << b.child << '/' << b.next << '/'
-        << b.previous << '\n';
-  }
   return out.str();
 }
 

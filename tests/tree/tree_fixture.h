@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/store_invariants.h"
 #include "tree/tree_unit.h"
 
 namespace tree_test {
@@ -41,20 +42,13 @@ void buildSample();
 // match its place is followed by "?". Stops with "..." on a loop of links.
 std::string shape();
 
-// The links and used flag of one record.
-struct Links {
-  uint8_t used;
-  uint32_t parent, child, next, previous;
-  bool operator==(const Links&) const = default;
-};
-
-// The links and used flags of all records; index 0 is unused.
-using Table = std::array<Links, maxElement + 1>;
-
-Table links();
-
+// The links and used flags of all records, and their comparison, as the store
+// checks take them.
+using Links = store_support::Links;
+using Table = store_support::LinkTable;
+inline Table links() { return store_support::linkTable(); }
 // Every record in which the two tables differ, one per line, or "" when equal.
-std::string diff(const Table& before, const Table& after);
+inline std::string diff(const Table& before, const Table& after) { return store_support::diffLinks(before, after); }
 
 // Whether a record is free with no links, as a freed element must be.
 bool isCleared(uint32_t e);
