@@ -156,6 +156,8 @@ private:
     // Takes the element set aside by a delete or a replace, and everything
     // below it, off the picture.
     void clearPlaces(uint32_t root);
+    // No element under the mouse any more: hoverElement 0 and the arrow.
+    void forgetHover();
 };
 
 extern TForm1* Form1;

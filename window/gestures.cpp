@@ -63,6 +63,11 @@ void TForm1::clearPlaces(uint32_t root) {
     }
 }
 
+void TForm1::forgetHover() {
+    hoverElement = 0;
+    treebox->SetCursor(crArrow);
+}
+
 void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     msglabel->SetCaption("");
     const uint32_t s = hoverElement;
@@ -99,8 +104,7 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
             // The element has left the picture: a second press before the
             // mouse moves must not delete it again, and no hand is shown
             // over the place it left.
-            hoverElement = 0;
-            treebox->SetCursor(crArrow);
+            forgetHover();
             drawTree();
             drawJournal();
             return;
@@ -177,8 +181,7 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     }
     // The common release steps, whatever the drag state was.
     dragState = 0;
-    hoverElement = 0;
-    treebox->SetCursor(crArrow);
+    forgetHover();
     drawTree();
     showStatus();
 }

@@ -53,27 +53,15 @@ uint32_t freeRecords() {
 }
 
 // The ink of a journal line's action text, left-aligned at x = 5 on the line's
-// top, compared with the same text drawn on a scratch bitmap in the journal's
-// font.
+// top, compared with the same text drawn in the journal's font.
 void expectActionText(TCanvas& journalCanvas, uint16_t line, const std::string& text) {
-    TBitmap scratch;
-    scratch.SetWidth(120);
-    scratch.SetHeight(40);
-    TCanvas& s = *scratch.Canvas();
-    s.Brush.Color = backgroundColor;
-    s.FillRect(Rect(0, 0, 120, 40));
-    s.Font.Name = "arial";
-    s.Font.Height = 18;
-    s.Font.Color = clBlack;
-    s.Font.Style = 0;
-    s.TextOut(10, 10, text);
-    const Ink want = inkIn(s, 0, 0, 120, 40);
-    ASSERT_FALSE(want.rows.empty()) << "the journal's font draws nothing";
+    const Sample want = sample(text);
+    ASSERT_FALSE(want.ink.rows.empty()) << "the journal's font draws nothing";
     const int y = 20 * (line - 1);
     const Ink got = inkIn(journalCanvas, 0, y, 55, y + 20);
-    EXPECT_EQ(got.rows, want.rows) << "action text of line " << line << " is not \"" << text << "\"";
-    EXPECT_EQ(got.left - 5, want.left - 10);
-    EXPECT_EQ(got.top - y, want.top - 10);
+    EXPECT_EQ(got.rows, want.ink.rows) << "action text of line " << line << " is not \"" << text << "\"";
+    EXPECT_EQ(got.left - 5, want.ink.left);
+    EXPECT_EQ(got.top - y, want.ink.top);
 }
 
 struct GestureTest : MainWindow {

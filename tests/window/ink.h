@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "window/Unit1.h"
 
 // Dark pixels of a canvas region, cropped to their bounding box, one text row
 // per pixel row; left and top give the box's place.
@@ -36,4 +37,30 @@ inline Ink inkIn(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
         ink.rows.push_back(row);
     }
     return ink;
+}
+
+// A text as the journal's font draws it: its ink with the cell's top-left
+// corner at (0, 0), and its advance.
+struct Sample {
+    Ink ink;
+    int advance = 0;
+};
+
+inline Sample sample(const std::string& text) {
+    constexpr int at = 10;
+    TBitmap scratch;
+    scratch.SetWidth(200);
+    scratch.SetHeight(40);
+    TCanvas& c = *scratch.Canvas();
+    c.Brush.Color = backgroundColor;
+    c.FillRect(Rect(0, 0, 200, 40));
+    c.Font.Name = "arial";
+    c.Font.Height = 18;
+    c.Font.Color = clBlack;
+    c.Font.Style = 0;
+    c.TextOut(at, at, text);
+    Sample s{inkIn(c, 0, 0, 200, 40), c.TextWidth(text)};
+    s.ink.left -= at;
+    s.ink.top -= at;
+    return s;
 }

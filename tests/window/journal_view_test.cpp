@@ -13,32 +13,6 @@ namespace {
 
 using namespace tree_unit;
 
-// A text as the journal's font draws it: its ink with the cell's top-left
-// corner at (0, 0), and its advance.
-struct Sample {
-    Ink ink;
-    int advance = 0;
-};
-
-Sample sample(const std::string& text) {
-    constexpr int at = 10;
-    TBitmap scratch;
-    scratch.SetWidth(200);
-    scratch.SetHeight(40);
-    TCanvas& c = *scratch.Canvas();
-    c.Brush.Color = backgroundColor;
-    c.FillRect(Rect(0, 0, 200, 40));
-    c.Font.Name = "arial";
-    c.Font.Height = 18;
-    c.Font.Color = clBlack;
-    c.Font.Style = 0;
-    c.TextOut(at, at, text);
-    Sample s{inkIn(c, 0, 0, 200, 40), c.TextWidth(text)};
-    s.ink.left -= at;
-    s.ink.top -= at;
-    return s;
-}
-
 // The four columns of a line: where their ink is looked for, and the x at
 // which each text begins (left-aligned) or ends (right-aligned).
 struct Column {
