@@ -182,6 +182,7 @@ namespace {
 // the same few texts (box numbers, journal lines, captions) over and over.
 struct TextRun {
     int advance = 0;
+    int height = 0;  // the cell: ascent plus descent
     QStaticText glyphs;
 };
 
@@ -194,7 +195,9 @@ const TextRun& textRun(const QFont& font, const std::string& text) {
     if (cache.size() >= maxRuns) cache.clear();
     const QString s = QString::fromStdString(text);
     TextRun run;
-    run.advance = QFontMetrics(font).horizontalAdvance(s);
+    const QFontMetrics fm(font);
+    run.advance = fm.horizontalAdvance(s);
+    run.height = fm.height();
     run.glyphs.setText(s);
     run.glyphs.setTextFormat(Qt::PlainText);
     run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -206,9 +209,8 @@ const TextRun& textRun(const QFont& font, const std::string& text) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont& font = toQFont(Font);
-    const QFontMetrics fm(font);
     const TextRun& run = textRun(font, text);
-    const QRect cell(x, y, run.advance, fm.height());
+    const QRect cell(x, y, run.advance, run.height);
     QImage& img = surface_->image;
     PenPos = {x + cell.width(), y};
     if (img.isNull()) return;
