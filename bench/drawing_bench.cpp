@@ -102,25 +102,33 @@ void drawTree(benchmark::State& state) {
 }
 
 // The drag of element 30 from its box, the pointer 12 and 8 pixels inside it,
-// over a path of points on the picture.
+// over a path of points on the picture. The drag starts with a real press; the
+// moves call the picture's move handler, which is all a move while dragging
+// runs. The release at the press point drops the box where it was picked up,
+// which makes no edit.
 void dragMove(benchmark::State& state) {
     form->drawTree();
-    form->dragSource = 30;
-    form->dragRect = form->elementRect(30);
-    form->dragOffsetX = 12;
-    form->dragOffsetY = 8;
-    form->dragState = 2;
+    const TRect r = form->elementRect(30);
+    const int px = form->treebox->Left() + r.left + 12, py = form->treebox->Top() + r.top + 8;
+    // Two moves, so that the window sees motion onto the box even when the
+    // pointer is there already from the run before.
+    simulate::mouseMove(form, px - 1, py - 1);
+    simulate::mouseMove(form, px, py);
+    simulate::mousePress(form, mbLeft, px, py);
+    form->treeboxMouseMove(form->treebox, ssLeft, r.left + 12, r.top + 8);
+    if (!form->dragging()) {
+        state.SkipWithError("the press on element 30 did not start a drag");
+        return;
+    }
     int step = 0;
     for (auto _ : state) {
         const int x = 20 + (step * 7) % 460;
         const int y = 15 + (step * 5) % 670;
         ++step;
-        form->restoreDragRect();
-        form->drawDragBox(x, y);
+        form->treeboxMouseMove(form->treebox, ssLeft, x + 12, y + 8);
         settle(state);
     }
-    form->restoreDragRect();
-    form->dragState = 0;
+    simulate::mouseRelease(form, mbLeft, px, py);
 }
 
 // Keeps the median of each benchmark's repetitions, in microseconds of CPU

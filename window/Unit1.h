@@ -9,6 +9,9 @@
 //   gestures.cpp      the mode menu and the mouse gestures on the tree picture
 //   overview.cpp      the element overview behind the "elements" button
 //   layout.cpp        the table of every control's place, size, caption and font
+// What the gestures, the scan and the reset may do, and where the picture puts
+// each box, is the rules unit's (rules.h); the handlers here find the elements
+// under the mouse, call it and draw the result.
 #pragma once
 
 #include <cstdint>
@@ -18,47 +21,38 @@
 #include "controls/rixArrayBtn.h"
 #include "platform/forms.h"
 #include "tree/tree_unit.h"
-
-// The edit mode: the number of the menu button that is down.
-enum TEditMode : uint8_t {
-    emPlaceA = 0,
-    emPlaceB,
-    emPlaceChildA,
-    emPlaceChildB,
-    emReplace,
-    emMark,
-    emDelete,
-    emNone = 7
-};
+#include "window/rules.h"
 
 // Colours of the views, 0x00BBGGRR.
 constexpr TColor backgroundColor = 0x00F0FFFF;  // every view, and an unmarked box
 constexpr TColor markedColor = 0x0000F0F0;      // the marked element's box
 constexpr TColor overviewFreeColor = 0x0000C000;
 
-// The grid of the tree picture.
-constexpr int boxWidth = 40;
-constexpr int boxHeight = 20;
-constexpr int columnPitch = 65;
-constexpr int rowPitch = 30;
-constexpr int gridMargin = 5;
-constexpr uint16_t freeColumn = 8;
-constexpr uint16_t freeRows = 23;
+// The font of every text the window draws.
+inline constexpr const char* fontName = "arial";
 
-// Messages of the message line.
-inline constexpr const char* msgNotForRoot = "not possible for element 1";
-inline constexpr const char* msgNotFree = "not free element";
-inline constexpr const char* msgNoMark = "no element marked";
-inline constexpr const char* msgOwnSubtree = "not possible in own subtree";
-
-extern const char* const modeCaptions[7];
+// Where a drag stands: idle, pressed on a box (nothing drawn yet), or the
+// box's copy following the mouse.
+enum TDragState : uint8_t { dsIdle, dsPressed, dsDragging };
 
 class TForm1 : public TForm {
 public:
     TForm1();
     ~TForm1() override;
 
-    // Controls, made from the layout table.
+    // Controls, made from the layout table. Where a member's name does not say
+    // what the control shows:
+    //   Image1        the logo, which opens the web page
+    //   Label2        "software" beside the logo
+    //   menuBtn       the mode menu, one button per mode
+    //   startBtn      "link"       downbtn       "scan"
+    //   Label10       "overview"   SpeedButton1  "elements"
+    //   Label3        "element"    marktext      the marked element's number
+    //   Label1        "free"       freeText      the free count
+    //   Label4 .. 9   "X", "Y", "parent", "child", "next", "previous", left of
+    //                 xtext, ytext, parenttext, childtext, nexttext, previoustext
+    //   msglabel      the message line
+    //   actionbox     the journal view     treebox   the tree picture
     TImage* Image1 = nullptr;
     TLabel* Label2 = nullptr;
     TRixArrayBtn* menuBtn = nullptr;
@@ -90,44 +84,35 @@ public:
     TPaintBox* treebox = nullptr;
 
     // Window-level state. It lives as long as the window.
-    uint32_t markedElement = 0;
+    TElementNr markedElement = 0;
     tree_unit::TScanMove scanMove = tree_unit::smNone;
     std::unique_ptr<TBitmap> treeBitmap;
     TEditMode editMode = emNone;
-    uint8_t dragState = 0;     // 0 idle, 1 pressed on a box, 2 dragging
-    uint8_t hoverElement = 0;  // element under the mouse while idle
-    uint32_t dragSource = 0;
-    TRect dragRect{};
-    uint16_t dragOffsetX = 0;
-    uint16_t dragOffsetY = 0;
-    uint8_t dropTarget = 0;
+
+    // Whether the copy of a dragged box follows the mouse.
+    bool dragging() const { return dragState == dsDragging; }
 
     // Window operations.
     void resetTree();
     void showStatus();
-    void markElement(uint32_t n);
+    void markElement(TElementNr n);
     void unmarkElement();
 
     // The tree picture.
-    TRect elementRect(uint32_t n) const;
-    void drawElementBox(TCanvas* canvas, int left, int top, uint32_t n);
-    void drawElement(uint32_t n);
+    TRect elementRect(TElementNr n) const;
+    void drawElementBox(TCanvas* canvas, int left, int top, TElementNr n);
+    void drawElement(TElementNr n);
     void drawTree();
-    void placeFreeElements();
-    void showElement(uint32_t n);
+    void showElement(TElementNr n);
     void drawDragBox(int x, int y);
     void restoreDragRect();
-    uint8_t elementAt(int x, int y) const;
+    TElementNr elementAt(int x, int y) const;
     void clearTreeBitmap();
     void clearPaintBox(TPaintBox* box);
     void frameControl(TControl* control);
 
     // The journal view.
     void drawJournal();
-
-    // Gesture checks: true when the operand is acceptable.
-    bool checkNotRoot(uint32_t n);
-    bool checkFree(uint32_t n);
 
     // Event handlers.
     void FormCreate(TObject* sender);
@@ -153,11 +138,17 @@ private:
     void buildControls();
     void setUpMenu(const TFont& font);
     void bindEvents();
-    // Takes the element set aside by a delete or a replace, and everything
-    // below it, off the picture.
-    void clearPlaces(uint32_t root);
     // No element under the mouse any more: hoverElement 0 and the arrow.
     void forgetHover();
+
+    // The state of the mouse gestures on the tree picture.
+    TDragState dragState = dsIdle;
+    TElementNr hoverElement = 0;  // element under the mouse while idle
+    TElementNr dragSource = 0;
+    TRect dragRect{};
+    uint16_t dragOffsetX = 0;  // the mouse's offset inside the source's box
+    uint16_t dragOffsetY = 0;
+    TElementNr dropTarget = 0;
 };
 
 extern TForm1* Form1;

@@ -13,18 +13,6 @@ constexpr int refRight = 160;
 constexpr int linkRight = 180;
 constexpr int journalFontHeight = 18;
 
-const char* actionText(uint8_t action) {
-    switch (action) {
-        case eaInsA: return "insA";
-        case eaInsB: return "insB";
-        case eaInsCA: return "insCA";
-        case eaInsCB: return "insCB";
-        case eaRepl: return "repl";
-        case eaDel: return "del";
-        default: return "";
-    }
-}
-
 const char* relationLetters(uint8_t relation) {
     switch (relation) {
         case smParent: return "Pa";
@@ -41,14 +29,14 @@ const char* relationLetters(uint8_t relation) {
 void TForm1::drawJournal() {
     clearPaintBox(actionbox);
     TCanvas* canvas = actionbox->Canvas();
-    canvas->Font.Name = "arial";
+    canvas->Font.Name = fontName;
     canvas->Font.Height = journalFontHeight;
     canvas->Font.Color = clBlack;
     canvas->Font.Style = 0;
     for (uint16_t i = 1; i <= journalTop; ++i) {
         const TJournalEntry& e = journal[i];
         const int y = lineHeight * (i - 1);
-        canvas->TextOut(actionLeft, y, actionText(e.action));
+        canvas->TextOut(actionLeft, y, rules::actionText(e.action));
         const std::string number = std::to_string(e.element);
         const std::string ref = std::string("(") + relationLetters(e.relation) + std::to_string(e.ref) + ")";
         const std::string link = e.linked != 0 ? "L" : "";

@@ -5,7 +5,7 @@ namespace layout {
 namespace {
 
 TFont arial(int height, TFontStyles style = 0, TColor color = clWindowText) {
-    return TFont{"Arial", height, style, color};
+    return TFont{fontName, height, style, color};
 }
 
 }  // namespace

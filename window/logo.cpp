@@ -37,7 +37,7 @@ void drawLogo(TBitmap* picture) {
     c->MoveTo(22, 10);
     c->LineTo(22, 19);
     c->Brush.Style = bsClear;
-    c->Font.Name = "Arial";
+    c->Font.Name = fontName;
     c->Font.Height = -22;
     c->Font.Style = fsBold;
     c->Font.Color = logoInk;

@@ -68,7 +68,7 @@ void TForm1::setUpMenu(const TFont& font) {
         menuBtnBtnChange(s, n, st, b);
     };
     menuBtn->onBtnPaint = [this](TObject* s, uint8_t n, TBtnStatus st) { menuBtnBtnPaint(s, n, st); };
-    menuBtn->SetRows(7);
+    menuBtn->SetRows(modeCount);
 }
 
 void TForm1::bindEvents() {
@@ -104,9 +104,9 @@ void TForm1::FormCreate(TObject*) {
     treeBitmap->SetWidth(treebox->Width());
     treeBitmap->SetHeight(treebox->Height());
     treeBitmap->SetPixelFormat(pf32bit);
-    treeBitmap->Canvas()->Font.Name = "arial";
+    treeBitmap->Canvas()->Font.Name = fontName;
     treeBitmap->Canvas()->Font.Height = 16;
-    menuBtn->Canvas()->Font.Name = "arial";
+    menuBtn->Canvas()->Font.Name = fontName;
     menuBtn->Canvas()->Font.Height = 20;
     menuBtn->PressBtn(0);
     editMode = emPlaceA;
@@ -117,21 +117,12 @@ void TForm1::FormCreate(TObject*) {
 void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }
 
 // The start state: element 1 alone, in use and marked at column 1, row 1.
-void TForm1::resetTree() {
-    initTree();
-    elements[1].used = 1;
-    elements[1].marked = 1;
-    elements[1].x = 1;
-    elements[1].y = 1;
-    freeCount = freeCount - 1;
-    markedElement = 1;
-    scanMove = smNone;
-}
+void TForm1::resetTree() { rules::resetTree(markedElement, scanMove); }
 
 // The marked element's fields and the free count. With no element marked the
 // six element fields show 0: there is no record 0 to read them from.
 void TForm1::showStatus() {
-    const uint32_t m = markedElement;
+    const TElementNr m = markedElement;
     const TElement none{};
     const TElement& e = m != 0 ? elements[m] : none;
     marktext->SetCaption(std::to_string(m));
@@ -144,25 +135,22 @@ void TForm1::showStatus() {
     freeText->SetCaption(std::to_string(freeCount));
 }
 
-void TForm1::markElement(uint32_t n) {
-    if (markedElement != 0) {
-        elements[markedElement].marked = 0;
-        drawElement(markedElement);
-        showElement(markedElement);
+void TForm1::markElement(TElementNr n) {
+    const TElementNr was = rules::markElement(markedElement, n);
+    if (was != 0) {
+        drawElement(was);
+        showElement(was);
     }
-    markedElement = n;
-    elements[n].marked = 1;
     drawElement(n);
     showElement(n);
     showStatus();
 }
 
 void TForm1::unmarkElement() {
-    if (markedElement == 0) return;
-    elements[markedElement].marked = 0;
-    drawElement(markedElement);
-    showElement(markedElement);
-    markedElement = 0;
+    const TElementNr was = rules::unmarkElement(markedElement);
+    if (was == 0) return;
+    drawElement(was);
+    showElement(was);
 }
 
 void TForm1::initBtnClick(TObject*) {
@@ -174,14 +162,11 @@ void TForm1::initBtnClick(TObject*) {
 
 // One step of the walk per press: the mark moves to the element reached.
 void TForm1::downbtnClick(TObject*) {
-    if (markedElement == 0) {
-        msglabel->SetCaption(msgNoMark);
-        return;
-    }
-    msglabel->SetCaption("");
-    uint32_t e = markedElement;
-    scanMove = scanStep(e, scanMove);
-    if (scanMove != smNone) markElement(e);
+    TElementNr reached = 0;
+    const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
+    msglabel->SetCaption(rules::refusalMessage(r));
+    if (r != rules::rfNone) return;
+    if (reached != 0) markElement(reached);
     showStatus();
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int boxFontHeight = 18;
 constexpr int textInset = 5;  // the number ends this far inside the box's right edge
-constexpr const char* viewFontName = "arial";
 
 }  // namespace
 
@@ -22,15 +21,14 @@ void drawRing(TCanvas* canvas, int left, int top, int right, int bottom) {
     canvas->LineTo(left, top);
 }
 
-TRect TForm1::elementRect(uint32_t n) const {
-    const int32_t left = columnPitch * (static_cast<int32_t>(elements[n].x) - 1) + gridMargin;
-    const int32_t top = rowPitch * (static_cast<int32_t>(elements[n].y) - 1) + gridMargin;
-    return Rect(left, top, left + boxWidth, top + boxHeight);
+TRect TForm1::elementRect(TElementNr n) const {
+    const rules::TBox b = rules::elementBox(n);
+    return Rect(b.left, b.top, b.right, b.bottom);
 }
 
 // One box: fill, a one-pixel outline on its outermost pixels, and the number
 // right-aligned without a background.
-void TForm1::drawElementBox(TCanvas* canvas, int left, int top, uint32_t n) {
+void TForm1::drawElementBox(TCanvas* canvas, int left, int top, TElementNr n) {
     canvas->Pen.Color = clBlack;
     canvas->Brush.Style = bsSolid;
     canvas->Brush.Color = elements[n].marked != 0 ? markedColor : backgroundColor;
@@ -45,8 +43,8 @@ void TForm1::drawElementBox(TCanvas* canvas, int left, int top, uint32_t n) {
 
 // n's box and its one connector: to the previous sibling if it has one, else
 // to its parent. An element without a place is not drawn at all.
-void TForm1::drawElement(uint32_t n) {
-    if (elements[n].x == 0 || elements[n].y == 0) return;
+void TForm1::drawElement(TElementNr n) {
+    if (!rules::hasPlace(n)) return;
     TCanvas* canvas = treeBitmap->Canvas();
     const TRect r = elementRect(n);
     drawElementBox(canvas, r.left, r.top, n);
@@ -61,54 +59,20 @@ void TForm1::drawElement(uint32_t n) {
     }
 }
 
-// Lays the tree out by the walk from element 1: each element gets its column
-// and row when the walk first reaches it (a step to a first child or a next
-// sibling) and is drawn then. The free elements follow, and the whole bitmap
-// goes to the screen.
+// Lays the picture out and draws each element as soon as it has its place:
+// the tree by the walk from element 1, then the free column. The whole bitmap
+// then goes to the screen.
 void TForm1::drawTree() {
     clearTreeBitmap();
-    uint32_t cur = 1;
-    uint16_t column = 1, row = 1;
-    TScanMove move = smChild;
-    bool draw = true;
-    for (;;) {
-        if (draw) drawElement(cur);
-        move = scanStep(cur, move);
-        if (move == smNone) break;
-        if (move == smParent) --column;
-        else if (move == smChild) ++column;
-        else if (move == smNext) ++row;
-        draw = move == smChild || move == smNext;
-        if (draw) {
-            elements[cur].x = column;
-            elements[cur].y = row;
-        }
-    }
-    placeFreeElements();
+    TElementNr n;
+    for (rules::TTreeWalk walk; walk.next(n);) drawElement(n);
+    for (rules::TFreeColumn free; free.next(n);) drawElement(n);
     treebox->Canvas()->Draw(0, 0, *treeBitmap);
 }
 
-// The first 23 free elements by number fill the free column; later ones are
-// taken off the picture.
-void TForm1::placeFreeElements() {
-    uint16_t freeRow = 1;
-    for (uint32_t n = 1; n <= maxElement; ++n) {
-        if (elements[n].used != 0) continue;
-        if (freeRow <= freeRows) {
-            elements[n].x = freeColumn;
-            elements[n].y = freeRow;
-            drawElement(n);
-            ++freeRow;
-        } else {
-            elements[n].x = 0;
-            elements[n].y = 0;
-        }
-    }
-}
-
 // Copies n's box, not its connector, from the bitmap to the screen.
-void TForm1::showElement(uint32_t n) {
-    if (elements[n].x == 0 || elements[n].y == 0) return;
+void TForm1::showElement(TElementNr n) {
+    if (!rules::hasPlace(n)) return;
     const TRect r = elementRect(n);
     treebox->Canvas()->CopyRect(r, *treeBitmap->Canvas(), r);
 }
@@ -124,19 +88,7 @@ void TForm1::drawDragBox(int x, int y) {
 
 void TForm1::restoreDragRect() { treebox->Canvas()->CopyRect(dragRect, *treeBitmap->Canvas(), dragRect); }
 
-// The lowest-numbered element with a place whose box strictly contains the
-// point: its left column and top row of pixels do not count.
-uint8_t TForm1::elementAt(int x, int y) const {
-    for (uint32_t n = 1; n <= maxElement; ++n) {
-        if (elements[n].x == 0 || elements[n].y == 0) continue;
-        const int32_t l = columnPitch * (static_cast<int32_t>(elements[n].x) - 1);
-        const int32_t t = rowPitch * (static_cast<int32_t>(elements[n].y) - 1);
-        if (l + gridMargin < x && x < l + gridMargin + boxWidth && t + gridMargin < y &&
-            y < t + gridMargin + boxHeight)
-            return static_cast<uint8_t>(n);
-    }
-    return 0;
-}
+TElementNr TForm1::elementAt(int x, int y) const { return rules::elementAt(x, y); }
 
 void TForm1::clearTreeBitmap() {
     TCanvas* canvas = treeBitmap->Canvas();
@@ -152,7 +104,7 @@ void TForm1::clearPaintBox(TPaintBox* box) {
     canvas->Brush.Style = bsSolid;
     canvas->FillRect(Rect(0, 0, box->Width(), box->Height()));
     canvas->Pen.Color = clBlack;
-    canvas->Font.Name = viewFontName;
+    canvas->Font.Name = fontName;
     canvas->Font.Height = boxFontHeight;
     canvas->Font.Style = 0;
 }

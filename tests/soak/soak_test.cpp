@@ -312,7 +312,7 @@ class Soak : public MainWindow {
   // The window's own rules, on top of the store's: at most one element is marked and
   // it is the one the window names; once every button is up, the status panel shows
   // the free count; a drop that a check refused left the store as it was.
-  std::string checkWindow(const Event& e, const StoreImage& before, uint8_t dragStateBefore) {
+  std::string checkWindow(const Event& e, const StoreImage& before, bool draggingBefore) {
     std::ostringstream out;
     for (uint32_t n = 1; n <= maxElement; n++) {
       if (tree_unit::elements[n].marked != 0 && n != form->markedElement)
@@ -323,7 +323,7 @@ class Soak : public MainWindow {
       out << "the panel shows " << form->freeText->Caption() << " free, the store counts " << tree_unit::freeCount
           << "; ";
     const std::string msg = form->msglabel->Caption();
-    if (e.action == acRelease && dragStateBefore == 2 && form->dragState == 0 &&
+    if (e.action == acRelease && draggingBefore && !form->dragging() &&
         (msg == msgOwnSubtree || msg == msgNotForRoot)) {
       refusedDrops++;
       const std::string changed = diffImages(before, StoreImage::take());
@@ -358,7 +358,7 @@ TEST_F(Soak, TwentyThousandRandomEventsKeepTheStoreSound) {
     const Event e = planned.front();
     planned.pop_front();
     const StoreImage before = StoreImage::take();
-    const uint8_t dragStateBefore = form->dragState;
+    const bool draggingBefore = form->dragging();
     TControl* target = grab;
     if (e.action == acPress && !(held[0] || held[1] || held[2])) target = controlAt(e.x, e.y);
     std::ostringstream what;
@@ -371,7 +371,7 @@ TEST_F(Soak, TwentyThousandRandomEventsKeepTheStoreSound) {
     watchdog.end();
 
     std::string problem = checkStore();
-    if (problem.empty()) problem = checkWindow(e, before, dragStateBefore);
+    if (problem.empty()) problem = checkWindow(e, before, draggingBefore);
     if (!problem.empty()) {
       std::string trail;
       for (const std::string& l : last) trail += "  " + l + "\n";

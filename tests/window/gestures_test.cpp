@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, GestureOwnSubtree,
                                             ::testing::Values(4u, 5u)),
                          [](const auto& info) {
                              std::string name;
-                             for (const char* c = modeCaptions[std::get<0>(info.param)]; *c != 0; ++c)
+                             for (const char* c = modeTable[std::get<0>(info.param)].caption; *c != 0; ++c)
                                  if (*c != '-') name += *c;
                              return name + "Onto" + std::to_string(std::get<1>(info.param));
                          });

@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, MenuCaptionIsCentredAndBoldUnlessFlat) {
         EXPECT_EQ(c->Font.Height, 20);
 
         blank(r);
-        const std::string t = modeCaptions[n];
+        const std::string t = modeTable[n].caption;
         const int w = c->TextWidth(t), h = c->TextHeight(t);
         c->TextOut(r.left + (120 - w) / 2, r.top + (30 - h) / 2, t);
         EXPECT_TRUE(drawn == capture(r)) << "caption not where the centring puts it";
@@ -261,18 +261,16 @@ TEST_F(MainWindowTest, MenuCaptionIsCentredAndBoldUnlessFlat) {
         c->TextOut(r.left + (120 - w2) / 2, r.top + (30 - h2) / 2, t);
         EXPECT_FALSE(drawn == capture(r));
     }
-    EXPECT_STREQ(modeCaptions[0], "place-A");
-    EXPECT_STREQ(modeCaptions[6], "delete");
+    EXPECT_STREQ(modeTable[0].caption, "place-A");
+    EXPECT_STREQ(modeTable[6].caption, "delete");
 }
 
 // A restore after minimising draws every control whole, so
 // the tree is laid out again and what was drawn over it is wiped.
 TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
-    // A drag box of element 2 over an empty place, on the screen only.
-    form->dragSource = 2;
-    form->dragOffsetX = 0;
-    form->dragOffsetY = 0;
-    form->drawDragBox(200, 300);
+    // A box of element 2 over an empty place, on the screen only, as a drag
+    // draws it.
+    form->drawElementBox(form->treebox->Canvas(), 200, 300, 2);
     ASSERT_EQ(treePixel(200, 300), clBlack);
     ASSERT_EQ(treePixel(205, 310), backgroundColor);
     // And something over the root's box.
