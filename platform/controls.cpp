@@ -3,12 +3,20 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/forms.h"
 #include "platform/surface.h"
 #include "platform/widget.h"
 
 namespace {
+
+// The layout pixel under the mouse: the position in device pixels divided by
+// the scale, rounded down (Qt gives it in its own, possibly fractional, units).
+QPoint layoutPos(const QMouseEvent* e) {
+    const QPointF p = e->position();
+    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+}
 
 TMouseButton toMouseButton(Qt::MouseButton b) {
     switch (b) {
@@ -58,10 +66,16 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
         control_->Paint();
         inPaint_ = false;
     }
+    // The surface holds k x k device pixels per layout pixel; on a screen
+    // whose pixel ratio is k this is a plain copy, on any other the toolkit
+    // resamples it.
+    const TSurface& s = *control_->surface_;
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (devicePixelRatio() != s.scale) p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect r = e->rect();
-    p.drawImage(r, control_->surface_->image, r);
+    const int k = s.scale;
+    p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
 void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }
@@ -86,7 +100,7 @@ void TControlWidget::mousePressEvent(QMouseEvent* e) {
     lastPressTime_ = e->timestamp();
     const TMouseButton b = toMouseButton(e->button());
     if (b == mbLeft) leftPressed_ = true;
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = layoutPos(e);
     control_->MouseDown(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
 }
 
@@ -98,13 +112,13 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = layoutPos(e);
     control_->MouseMove(toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
 }
 
 void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     const TMouseButton b = toMouseButton(e->button());
-    const QPoint pos = e->position().toPoint();
+    const QPoint pos = layoutPos(e);
     const bool click = b == mbLeft && leftPressed_ && rect().contains(pos);
     if (b == mbLeft) leftPressed_ = false;
     control_->MouseUp(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
@@ -385,5 +399,9 @@ void TImage::Paint() {
             const QRgb v = from.pixel(x, y);
             if (!transparent_ || v != key) to.setPixel(x, y, v);
         }
+    }
+    if (TSurface::recordText) {
+        const TSurface& pic = *picture_->Canvas()->Surface();
+        c->Surface()->copyTextCells(pic, QRect(0, 0, pic.width(), pic.height()), QPoint(0, 0));
     }
 }

@@ -91,6 +91,8 @@ public:
 
     // The Qt widget, for the layer itself.
     TControlWidget* Widget() const { return widget_.get(); }
+    // The retained surface, for the layer itself.
+    TSurface* Surface() const { return surface_.get(); }
 
     // Hooks called by the layer; overriding controls need not call these.
     virtual void Paint() {}

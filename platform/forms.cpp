@@ -39,9 +39,14 @@ void TForm::Show() {
     }
     if (position_ == poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred where the window fits; along a side where it does not,
+            // the window starts at the available area's edge, so its title
+            // bar and its top-left corner stay on the screen.
             const QRect avail = screen->availableGeometry();
-            SetBounds(avail.x() + (avail.width() - Width()) / 2, avail.y() + (avail.height() - Height()) / 2,
-                      Width(), Height());
+            const int x = avail.x() + std::max(0, (avail.width() - Width()) / 2);
+            const int y = avail.y() + std::max(0, (avail.height() - Height()) / 2);
+            SetBounds(x, y, Width(), Height());
+            if (Width() > avail.width() || Height() > avail.height()) w->move(x, y);
         }
     }
     w->show();
@@ -100,27 +105,17 @@ void TApplication::Finalize() { impl_->app.reset(); }
 
 void TApplication::Initialize() {
     if (impl_->app) return;
-    // One layout pixel is one screen pixel, whatever the screen says. Qt reads
-    // these settings only while the application object is made; afterwards
-    // they are put back as they were, so that whatever the program starts (the
-    // browser for the logo's page) gets the user's own.
-    static const char* const scaling[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR",
-                                          "QT_SCREEN_SCALE_FACTORS",   "QT_AUTO_SCREEN_SCALE_FACTOR",
-                                          "QT_DEVICE_PIXEL_RATIO",     "QT_USE_PHYSICAL_DPI"};
-    std::vector<std::pair<bool, QByteArray>> saved;
-    for (const char* name : scaling) saved.emplace_back(qEnvironmentVariableIsSet(name), qgetenv(name));
-    for (const char* name : scaling) qunsetenv(name);
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The desktop chooses the scale (the screen's own scale, QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS); the window is drawn at that ratio rounded to a
+    // whole number, so the toolkit rounds a screen's fractional ratio the same
+    // way (1.5 becomes 2) unless QT_SCALE_FACTOR_ROUNDING_POLICY says otherwise.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // The toolkit reads options of its own from the command line; it gets the
     // program's name and nothing else.
     static int argc = 1;
     static char name[] = "norvant";
     static char* argv[] = {name, nullptr};
     impl_->app = std::make_unique<QApplication>(argc, argv);
-    for (size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i].first) qputenv(scaling[i], saved[i].second);
-        else qunsetenv(scaling[i]);
-    }
 }
 
 void TApplication::Run() {

@@ -64,8 +64,8 @@ class TApplication {
 public:
     TApplication();
     ~TApplication();
-    // Prepares the window system: scaling off (one layout pixel is one screen
-    // pixel), and no command line (the toolkit sees the program's name only).
+    // Prepares the window system: the desktop's scale, rounded to a whole
+    // number, and no command line (the toolkit sees the program's name only).
     void Initialize();
     template <class T>
     void CreateForm(T*& ref) {

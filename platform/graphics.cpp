@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QScreen>
 #include <QStaticText>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -85,24 +87,81 @@ const QFont& toQFont(const TFont& f) {
     return cache.emplace(key, q).first->second;
 }
 
+int layoutScale() {
+    static int scale = 0;
+    if (scale != 0) return scale;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 1;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : qApp->devicePixelRatio();
+    scale = std::max(1, static_cast<int>(std::floor(ratio + 0.5)));
+    return scale;
+}
+
+bool TSurface::recordText = false;
+
 void TSurface::resize(int w, int h) {
-    QImage next(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
+    scale = layoutScale();
+    QImage next(std::max(w, 0) * scale, std::max(h, 0) * scale, QImage::Format_RGB32);
     next.fill(Qt::white);
     image = next;
+    textCells.clear();
+}
+
+void TSurface::changed(const QRect& device) {
+    if (!onChange || device.isEmpty()) return;
+    const int k = scale;
+    // The layout pixels that hold any of the changed device pixels.
+    const int l = device.left() / k, t = device.top() / k;
+    const int r = (device.right() + k) / k, b = (device.bottom() + k) / k;
+    onChange(QRect(l, t, r - l, b - t));
+}
+
+void TSurface::addTextCell(const QRect& cell, TColor color) {
+    if (!cell.isEmpty()) textCells.push_back({cell, color});
+}
+
+void TSurface::dropTextCellsIn(const QRect& area) {
+    std::erase_if(textCells, [&](const TextCell& c) { return area.contains(c.cell); });
+}
+
+void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint to) {
+    dropTextCellsIn(QRect(to, source.size()));
+    const QPoint shift = to - source.topLeft();
+    for (const TextCell& c : from.textCells)
+        if (source.intersects(c.cell)) textCells.push_back({c.cell.translated(shift), c.color});
 }
 
 // --- canvas -------------------------------------------------------------
 
 namespace {
 
-// Fills the part of [l, r) x [t, b) that lies on the image.
-QRect fillClipped(QImage& img, int l, int t, int r, int b, QRgb rgb) {
-    const QRect area = QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(img.rect());
+// Layout coordinates beyond this are off every surface; the bound keeps the
+// device coordinates, k times larger, from overflowing.
+constexpr int farOff = 1 << 24;
+
+int device(int v, int k) { return std::clamp(v, -farOff, farOff) * k; }
+
+// The device pixels of a rectangle in layout pixels.
+QRect toDevice(const QRect& r, int k) {
+    return QRect(QPoint(device(r.left(), k), device(r.top(), k)),
+                 QPoint(device(r.right() + 1, k) - 1, device(r.bottom() + 1, k) - 1));
+}
+
+// Fills the part of the layout rectangle [l, r) x [t, b) that lies on the
+// surface: k x k device pixels for each layout pixel. Returns the device
+// pixels filled.
+QRect fillClipped(TSurface& s, int l, int t, int r, int b, QRgb rgb) {
+    if (r <= l || b <= t) return {};
+    const int k = s.scale;
+    QImage& img = s.image;
+    const QRect area =
+        QRect(QPoint(device(l, k), device(t, k)), QPoint(device(r, k) - 1, device(b, k) - 1)).intersected(img.rect());
     if (area.isEmpty()) return area;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
         std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
+    if (TSurface::recordText) s.dropTextCellsIn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
     return area;
 }
 
@@ -110,7 +169,7 @@ QRect fillClipped(QImage& img, int l, int t, int r, int b, QRgb rgb) {
 
 void TCanvas::FillRect(const TRect& r) {
     if (Brush.Style == bsClear) return;
-    surface_->changed(fillClipped(surface_->image, r.left, r.top, r.right, r.bottom, toRgb(Brush.Color)));
+    surface_->changed(fillClipped(*surface_, r.left, r.top, r.right, r.bottom, toRgb(Brush.Color)));
 }
 
 void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
@@ -120,7 +179,7 @@ void TCanvas::MoveTo(int x, int y) { PenPos = {x, y}; }
 // and vertical lines, the only ones this program draws, are one clipped fill
 // of their span.
 void TCanvas::LineTo(int x, int y) {
-    QImage& img = surface_->image;
+    TSurface& s = *surface_;
     const QRgb rgb = toRgb(Pen.Color);
     const int w = std::max(Pen.Width, 1);
     const int lo = -(w - 1) / 2;
@@ -132,8 +191,8 @@ void TCanvas::LineTo(int x, int y) {
         const int first = y0 == y ? x0 : y0, end = y0 == y ? x : y;
         const int lowest = end > first ? first : end + 1;
         const int highest = end > first ? end - 1 : first;
-        if (y0 == y) surface_->changed(fillClipped(img, lowest + lo, y + lo, highest + lo + w, y + lo + w, rgb));
-        else surface_->changed(fillClipped(img, x + lo, lowest + lo, x + lo + w, highest + lo + w, rgb));
+        if (y0 == y) s.changed(fillClipped(s, lowest + lo, y + lo, highest + lo + w, y + lo + w, rgb));
+        else s.changed(fillClipped(s, x + lo, lowest + lo, x + lo + w, highest + lo + w, rgb));
         return;
     }
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
@@ -141,38 +200,72 @@ void TCanvas::LineTo(int x, int y) {
     int err = dx + dy;
     QRect touched;
     while (x0 != x || y0 != y) {
-        touched |= fillClipped(img, x0 + lo, y0 + lo, x0 + lo + w, y0 + lo + w, rgb);
+        touched |= fillClipped(s, x0 + lo, y0 + lo, x0 + lo + w, y0 + lo + w, rgb);
         const int e2 = 2 * err;
         if (e2 >= dy) { err += dy; x0 += sx; }
         if (e2 <= dx) { err += dx; y0 += sy; }
     }
-    surface_->changed(touched);
+    s.changed(touched);
 }
 
+namespace {
+
+// The rounded rectangle in layout pixels, drawn without antialiasing with its
+// top-left corner at `at` of `img`.
+void drawRoundRect(QImage& img, QPoint at, QSize size, int penWidth, TColor pen, const TBrush& brush, int cw, int ch) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setClipRect(QRect(at, size));
+    // The outline's outer edge runs along the bounds: its centre line is
+    // half a pen width inside them.
+    const qreal inset = penWidth / 2.0;
+    const QRectF path(at.x() + inset, at.y() + inset, size.width() - penWidth, size.height() - penWidth);
+    const qreal rx = std::min<qreal>(cw / 2.0, path.width() / 2.0);
+    const qreal ry = std::min<qreal>(ch / 2.0, path.height() / 2.0);
+    QPen qpen(toQColor(pen));
+    qpen.setWidth(penWidth);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qpen);
+    if (brush.Style == bsClear) p.setBrush(Qt::NoBrush);
+    else p.setBrush(toQColor(brush.Color));
+    p.drawRoundedRect(path, rx, ry);
+}
+
+}  // namespace
+
+// At scale 1 the shape is drawn straight onto the surface. At a larger scale
+// it is drawn in layout pixels on a transparent scratch image and each pixel
+// it covers is put on the surface as a k x k square, so that the outline has
+// exactly the shape, and k times the thickness, it has at scale 1.
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
-    QImage& img = surface_->image;
+    TSurface& s = *surface_;
+    QImage& img = s.image;
     if (x2 <= x1 || y2 <= y1 || img.isNull()) return;
     const QRect bounds(x1, y1, x2 - x1, y2 - y1);
     const int w = std::max(Pen.Width, 1);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setClipRect(bounds);
-        // The outline's outer edge runs along the bounds: its centre line is
-        // half a pen width inside them.
-        const qreal inset = w / 2.0;
-        const QRectF path(x1 + inset, y1 + inset, (x2 - x1) - w, (y2 - y1) - w);
-        const qreal rx = std::min<qreal>(cornerWidth / 2.0, path.width() / 2.0);
-        const qreal ry = std::min<qreal>(cornerHeight / 2.0, path.height() / 2.0);
-        QPen pen(toQColor(Pen.Color));
-        pen.setWidth(w);
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        if (Brush.Style == bsClear) p.setBrush(Qt::NoBrush);
-        else p.setBrush(toQColor(Brush.Color));
-        p.drawRoundedRect(path, rx, ry);
+    const int k = s.scale;
+    if (k == 1) {
+        drawRoundRect(img, bounds.topLeft(), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+        s.changed(bounds.intersected(img.rect()));
+        return;
     }
-    surface_->changed(bounds.intersected(img.rect()));
+    const QRect onSurface = bounds.intersected(QRect(0, 0, s.width(), s.height()));
+    if (onSurface.isEmpty()) return;
+    QImage shape(bounds.size(), QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    drawRoundRect(shape, QPoint(0, 0), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+    for (int y = onSurface.top(); y <= onSurface.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(shape.constScanLine(y - y1));
+        for (int x = onSurface.left(); x <= onSurface.right(); ++x) {
+            const QRgb v = in[x - x1];
+            if (qAlpha(v) != 255) continue;
+            for (int dy = 0; dy < k; ++dy) {
+                auto* out = reinterpret_cast<QRgb*>(img.scanLine(y * k + dy)) + x * k;
+                std::fill(out, out + k, v);
+            }
+        }
+    }
+    s.changed(toDevice(onSurface, k));
 }
 
 namespace {
@@ -180,6 +273,8 @@ namespace {
 // A text laid out once in one font: its advance width and its glyph run.
 // Shaping a text is most of what drawing it costs, and this program draws
 // the same few texts (box numbers, journal lines, captions) over and over.
+// Metrics are in layout pixels; the glyphs are prepared for drawing at the
+// application's scale.
 struct TextRun {
     int advance = 0;
     int height = 0;  // the cell: ascent plus descent
@@ -201,28 +296,33 @@ const TextRun& textRun(const QFont& font, const std::string& text) {
     run.glyphs.setText(s);
     run.glyphs.setTextFormat(Qt::PlainText);
     run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    run.glyphs.prepare(QTransform(), font);
+    const qreal k = layoutScale();
+    run.glyphs.prepare(QTransform::fromScale(k, k), font);
     return cache.emplace(key, std::move(run)).first->second;
 }
 
 }  // namespace
 
+// The text is laid out in layout pixels and drawn by Qt through a painter
+// scaled by k: the glyphs are rendered at k times the font's size, sharp.
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont& font = toQFont(Font);
     const TextRun& run = textRun(font, text);
     const QRect cell(x, y, run.advance, run.height);
-    QImage& img = surface_->image;
+    TSurface& s = *surface_;
     PenPos = {x + cell.width(), y};
-    if (img.isNull()) return;
+    if (s.image.isNull()) return;
+    if (Brush.Style == bsSolid) fillClipped(s, x, y, x + cell.width(), y + cell.height(), toRgb(Brush.Color));
     {
-        QPainter p(&img);
-        if (Brush.Style == bsSolid) p.fillRect(cell, toQColor(Brush.Color));
+        QPainter p(&s.image);
+        if (s.scale != 1) p.scale(s.scale, s.scale);
         p.setFont(font);
         p.setPen(toQColor(Font.Color));
         p.drawStaticText(QPointF(x, y), run.glyphs);
     }
+    if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
     // Glyphs may reach a little past the advance width (italic, overhangs).
-    surface_->changed(cell.adjusted(-2, 0, 2, 0).intersected(img.rect()));
+    s.changed(toDevice(cell.adjusted(-2, 0, 2, 0), s.scale).intersected(s.image.rect()));
 }
 
 int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }
@@ -230,30 +330,33 @@ int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(toQFont(Font)).height(); }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
-    QImage& to = surface_->image;
-    const QImage& from = src.surface_->image;
-    if (dest.Width() == srcRect.Width() && dest.Height() == srcRect.Height()) {
+    TSurface& to = *surface_;
+    const TSurface& from = *src.surface_;
+    const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
+    if (dest.Width() == srcRect.Width() && dest.Height() == srcRect.Height() && to.scale == from.scale) {
         // Same size: a clipped row copy.
-        const int dx = dest.left - srcRect.left, dy = dest.top - srcRect.top;
-        QRect s = QRect(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height()).intersected(from.rect());
-        s = s.translated(dx, dy).intersected(to.rect()).translated(-dx, -dy);
+        const int k = to.scale;
+        const int dx = device(dest.left - srcRect.left, k), dy = device(dest.top - srcRect.top, k);
+        QRect s = toDevice(s0, k).intersected(from.image.rect());
+        s = s.translated(dx, dy).intersected(to.image.rect()).translated(-dx, -dy);
         if (s.isEmpty()) return;
         for (int y = s.top(); y <= s.bottom(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y)) + s.left();
-            auto* out = reinterpret_cast<QRgb*>(to.scanLine(y + dy)) + s.left() + dx;
+            const auto* in = reinterpret_cast<const QRgb*>(from.image.constScanLine(y)) + s.left();
+            auto* out = reinterpret_cast<QRgb*>(to.image.scanLine(y + dy)) + s.left() + dx;
             std::copy(in, in + s.width(), out);
         }
-        surface_->changed(s.translated(dx, dy));
+        if (TSurface::recordText) to.copyTextCells(from, s0, QPoint(dest.left, dest.top));
+        to.changed(s.translated(dx, dy));
         return;
     }
     const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
-    if (to.isNull() || from.isNull()) return;
+    if (to.image.isNull() || from.image.isNull()) return;
     {
-        QPainter p(&to);
+        QPainter p(&to.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(d, from, QRect(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height()));
+        p.drawImage(toDevice(d, to.scale), from.image, toDevice(s0, from.scale));
     }
-    surface_->changed(d.intersected(to.rect()));
+    to.changed(toDevice(d, to.scale).intersected(to.image.rect()));
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
@@ -262,16 +365,17 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
              Rect(0, 0, bitmap.Width(), bitmap.Height()));
 }
 
+// A layout pixel's colour is that of its top-left device pixel.
 TColor TCanvas::Pixel(int x, int y) const {
-    const QImage& img = surface_->image;
-    if (!img.rect().contains(x, y)) return 0;
-    const QRgb v = img.pixel(x, y);
+    const TSurface& s = *surface_;
+    if (x < 0 || y < 0 || x >= s.width() || y >= s.height()) return 0;
+    const QRgb v = s.image.pixel(x * s.scale, y * s.scale);
     return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
            (static_cast<TColor>(qBlue(v)) << 16);
 }
 
-int TCanvas::SurfaceWidth() const { return surface_->image.width(); }
-int TCanvas::SurfaceHeight() const { return surface_->image.height(); }
+int TCanvas::SurfaceWidth() const { return surface_->width(); }
+int TCanvas::SurfaceHeight() const { return surface_->height(); }
 
 // --- bitmap -------------------------------------------------------------
 

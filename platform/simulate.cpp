@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/surface.h"
 #include "platform/widget.h"
 
 namespace simulate {
@@ -26,6 +27,11 @@ Qt::MouseButton toQt(TMouseButton b) {
         case mbExtra2: return Qt::ForwardButton;
         default: return Qt::LeftButton;
     }
+}
+
+TColor toTColor(QRgb v) {
+    return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
+           (static_cast<TColor>(qBlue(v)) << 16);
 }
 
 QImage grab(TForm* form) {
@@ -57,14 +63,40 @@ void processEvents() {
     QCoreApplication::sendPostedEvents();
 }
 
+// A layout pixel shows as its top-left device pixel.
 TColor screenPixel(TForm* form, int x, int y) {
     const QImage img = grab(form);
-    if (!img.rect().contains(x, y)) return 0;
-    const QRgb v = img.pixel(x, y);
-    return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
-           (static_cast<TColor>(qBlue(v)) << 16);
+    const int k = scale();
+    if (x < 0 || y < 0 || !img.rect().contains(x * k, y * k)) return 0;
+    return toTColor(img.pixel(x * k, y * k));
 }
 
 bool saveScreen(TForm* form, const std::string& path) { return grab(form).save(QString::fromStdString(path), "PNG"); }
+
+int scale() { return layoutScale(); }
+
+std::vector<TColor> screenPixels(TForm* form) {
+    const QImage img = grab(form);
+    const int w = form->Width() * scale(), h = form->Height() * scale();
+    std::vector<TColor> v;
+    v.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) v.push_back(img.rect().contains(x, y) ? toTColor(img.pixel(x, y)) : 0);
+    return v;
+}
+
+void recordTextCells(bool on) { TSurface::recordText = on; }
+
+std::vector<TextCell> textCells(TForm* form) {
+    std::vector<TextCell> cells;
+    for (TControl* c : form->Controls()) {
+        if (!c->Visible()) continue;
+        for (const TSurface::TextCell& t : c->Surface()->textCells) {
+            const QRect r = t.cell.translated(c->Left(), c->Top());
+            cells.push_back({Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), t.color});
+        }
+    }
+    return cells;
+}
 
 }  // namespace simulate

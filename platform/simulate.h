@@ -4,6 +4,9 @@
 // the window system was given to show.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/forms.h"
 
 namespace simulate {
@@ -19,5 +22,22 @@ void processEvents();
 TColor screenPixel(TForm* form, int x, int y);
 // Saves what the screen shows of the form as a PNG file.
 bool saveScreen(TForm* form, const std::string& path);
+
+// The scale the layer draws at: device pixels per layout pixel, each way.
+int scale();
+// Every device pixel that the screen shows of the form, row by row, as
+// 0x00BBGGRR: a picture of (scale x client width) x (scale x client height).
+std::vector<TColor> screenPixels(TForm* form);
+
+// A text cell as drawn, in the form's client coordinates (layout pixels).
+struct TextCell {
+    TRect cell;
+    TColor color;
+};
+// While on, every surface keeps the cells of the texts drawn on it (a fill
+// that covers a cell drops it, a copy carries it along).
+void recordTextCells(bool on);
+// The cells of the texts that the form's visible controls show now.
+std::vector<TextCell> textCells(TForm* form);
 
 }  // namespace simulate

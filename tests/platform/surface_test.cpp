@@ -2,8 +2,6 @@
 // window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <string>
 #include <vector>
 
@@ -137,14 +135,6 @@ TEST_F(Window, GroupedSpeedButtonTogglesWhenAllUpIsAllowed) {
         simulate::mouseRelease(form, mbLeft, 20, 20);
     }
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
-}
-
-// The test entry set a scale factor before the toolkit started; the pixel
-// tests above show that it did not scale the window.
-TEST(Start, TheScalingSettingsAreHandedBack) {
-    ASSERT_NE(std::getenv("QT_SCALE_FACTOR"), nullptr);
-    EXPECT_STREQ(std::getenv("QT_SCALE_FACTOR"), "2");
-    EXPECT_EQ(std::getenv("QT_ENABLE_HIGHDPI_SCALING"), nullptr);
 }
 
 }  // namespace
