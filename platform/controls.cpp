@@ -60,6 +60,10 @@ void TControlWidget::requestFullPaint() {
 }
 
 void TControlWidget::paintEvent(QPaintEvent* e) {
+    if (!control_->RetainsPixels()) {
+        paintUnretained(e->rect());
+        return;
+    }
     if (needFull_) {
         needFull_ = false;
         inPaint_ = true;
@@ -78,10 +82,35 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
+// A control that keeps no pixels is drawn whole in every paint event, a band
+// of rows at a time: each band is drawn on a small image, shown and dropped,
+// so that no picture of the whole control is ever held.
+void TControlWidget::paintUnretained(const QRect& area) {
+    constexpr int bandRows = 32;
+    TSurface& s = *control_->surface_;
+    s.scale = layoutScale();
+    const int k = s.scale;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (devicePixelRatio() != k) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    inPaint_ = true;
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+        if (s.image.size() != band.size() * k) s.image = QImage(band.size() * k, QImage::Format_RGB32);
+        s.image.fill(Qt::white);
+        s.origin = band.topLeft();
+        control_->Paint();
+        p.drawImage(band, s.image);
+    }
+    inPaint_ = false;
+    s.image = QImage();
+    s.origin = QPoint(0, 0);
+}
+
 void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }
 
 void TControlWidget::resizeEvent(QResizeEvent*) {
-    control_->surface_->resize(width(), height());
+    if (control_->RetainsPixels()) control_->surface_->resize(width(), height());
     requestFullPaint();
 }
 
@@ -402,6 +431,6 @@ void TImage::Paint() {
     }
     if (TSurface::recordText) {
         const TSurface& pic = *picture_->Canvas()->Surface();
-        c->Surface()->copyTextCells(pic, QRect(0, 0, pic.width(), pic.height()), QPoint(0, 0));
+        c->Surface()->copyTextCells(pic, pic.layoutRect(), QPoint(0, 0));
     }
 }

@@ -93,6 +93,9 @@ public:
     TControlWidget* Widget() const { return widget_.get(); }
     // The retained surface, for the layer itself.
     TSurface* Surface() const { return surface_.get(); }
+    // Whether the control keeps its on-screen pixels; one that does not is
+    // drawn whole, through Paint, in every paint event.
+    virtual bool RetainsPixels() const { return true; }
 
     // Hooks called by the layer; overriding controls need not call these.
     virtual void Paint() {}

@@ -11,7 +11,9 @@ enum TFormBorderStyle : uint8_t { bsSizeable, bsSingle };
 enum TPosition : uint8_t { poDesigned, poScreenCenter };
 
 // A top-level window with a fixed client area. It owns the controls created
-// on it and has a retained canvas of its own, under the controls.
+// on it. It keeps no pixels of its own: whenever the window system needs any
+// part of it, it is drawn from its colour and its OnPaint, so its canvas draws
+// only while OnPaint runs.
 class TForm : public TControl {
 public:
     TForm();
@@ -41,6 +43,7 @@ public:
     void DoDestroy();
 
     void Paint() override;
+    bool RetainsPixels() const override { return false; }
 
     // The layer's bookkeeping: controls register here when they are made.
     void Adopt(TControl* c) { owned_.push_back(c); }

@@ -99,8 +99,26 @@ int layoutScale() {
 
 bool TSurface::recordText = false;
 
+namespace {
+
+// Layout coordinates beyond this are off every surface; the bound keeps the
+// device coordinates, k times larger, from overflowing.
+constexpr int farOff = 1 << 24;
+
+int clampLayout(int v) { return std::clamp(v, -farOff, farOff); }
+
+}  // namespace
+
+QRect TSurface::toDevice(const QRect& r) const {
+    const int k = scale;
+    const int l = (clampLayout(r.left()) - origin.x()) * k, t = (clampLayout(r.top()) - origin.y()) * k;
+    const int rr = (clampLayout(r.right() + 1) - origin.x()) * k, b = (clampLayout(r.bottom() + 1) - origin.y()) * k;
+    return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+
 void TSurface::resize(int w, int h) {
     scale = layoutScale();
+    origin = QPoint(0, 0);
     QImage next(std::max(w, 0) * scale, std::max(h, 0) * scale, QImage::Format_RGB32);
     next.fill(Qt::white);
     image = next;
@@ -113,7 +131,7 @@ void TSurface::changed(const QRect& device) {
     // The layout pixels that hold any of the changed device pixels.
     const int l = device.left() / k, t = device.top() / k;
     const int r = (device.right() + k) / k, b = (device.bottom() + k) / k;
-    onChange(QRect(l, t, r - l, b - t));
+    onChange(QRect(l, t, r - l, b - t).translated(origin));
 }
 
 void TSurface::addTextCell(const QRect& cell, TColor color) {
@@ -135,27 +153,13 @@ void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint t
 
 namespace {
 
-// Layout coordinates beyond this are off every surface; the bound keeps the
-// device coordinates, k times larger, from overflowing.
-constexpr int farOff = 1 << 24;
-
-int device(int v, int k) { return std::clamp(v, -farOff, farOff) * k; }
-
-// The device pixels of a rectangle in layout pixels.
-QRect toDevice(const QRect& r, int k) {
-    return QRect(QPoint(device(r.left(), k), device(r.top(), k)),
-                 QPoint(device(r.right() + 1, k) - 1, device(r.bottom() + 1, k) - 1));
-}
-
 // Fills the part of the layout rectangle [l, r) x [t, b) that lies on the
 // surface: k x k device pixels for each layout pixel. Returns the device
 // pixels filled.
 QRect fillClipped(TSurface& s, int l, int t, int r, int b, QRgb rgb) {
     if (r <= l || b <= t) return {};
-    const int k = s.scale;
     QImage& img = s.image;
-    const QRect area =
-        QRect(QPoint(device(l, k), device(t, k)), QPoint(device(r, k) - 1, device(b, k) - 1)).intersected(img.rect());
+    const QRect area = s.toDevice(QRect(QPoint(l, t), QPoint(r - 1, b - 1))).intersected(img.rect());
     if (area.isEmpty()) return area;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -245,11 +249,11 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     const int w = std::max(Pen.Width, 1);
     const int k = s.scale;
     if (k == 1) {
-        drawRoundRect(img, bounds.topLeft(), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
-        s.changed(bounds.intersected(img.rect()));
+        drawRoundRect(img, bounds.topLeft() - s.origin, bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+        s.changed(s.toDevice(bounds).intersected(img.rect()));
         return;
     }
-    const QRect onSurface = bounds.intersected(QRect(0, 0, s.width(), s.height()));
+    const QRect onSurface = bounds.intersected(s.layoutRect());
     if (onSurface.isEmpty()) return;
     QImage shape(bounds.size(), QImage::Format_ARGB32);
     shape.fill(Qt::transparent);
@@ -259,13 +263,14 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
         for (int x = onSurface.left(); x <= onSurface.right(); ++x) {
             const QRgb v = in[x - x1];
             if (qAlpha(v) != 255) continue;
-            for (int dy = 0; dy < k; ++dy) {
-                auto* out = reinterpret_cast<QRgb*>(img.scanLine(y * k + dy)) + x * k;
+            const QRect square = s.toDevice(QRect(x, y, 1, 1));
+            for (int dy = square.top(); dy <= square.bottom(); ++dy) {
+                auto* out = reinterpret_cast<QRgb*>(img.scanLine(dy)) + square.left();
                 std::fill(out, out + k, v);
             }
         }
     }
-    s.changed(toDevice(onSurface, k));
+    s.changed(s.toDevice(onSurface));
 }
 
 namespace {
@@ -316,13 +321,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     {
         QPainter p(&s.image);
         if (s.scale != 1) p.scale(s.scale, s.scale);
+        if (!s.origin.isNull()) p.translate(-s.origin);
         p.setFont(font);
         p.setPen(toQColor(Font.Color));
         p.drawStaticText(QPointF(x, y), run.glyphs);
     }
     if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
     // Glyphs may reach a little past the advance width (italic, overhangs).
-    s.changed(toDevice(cell.adjusted(-2, 0, 2, 0), s.scale).intersected(s.image.rect()));
+    s.changed(s.toDevice(cell.adjusted(-2, 0, 2, 0)).intersected(s.image.rect()));
 }
 
 int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }
@@ -335,9 +341,10 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
     if (dest.Width() == srcRect.Width() && dest.Height() == srcRect.Height() && to.scale == from.scale) {
         // Same size: a clipped row copy.
-        const int k = to.scale;
-        const int dx = device(dest.left - srcRect.left, k), dy = device(dest.top - srcRect.top, k);
-        QRect s = toDevice(s0, k).intersected(from.image.rect());
+        const QRect s1 = from.toDevice(s0);
+        const QPoint shift = to.toDevice(QRect(dest.left, dest.top, 1, 1)).topLeft() - s1.topLeft();
+        const int dx = shift.x(), dy = shift.y();
+        QRect s = s1.intersected(from.image.rect());
         s = s.translated(dx, dy).intersected(to.image.rect()).translated(-dx, -dy);
         if (s.isEmpty()) return;
         for (int y = s.top(); y <= s.bottom(); ++y) {
@@ -354,9 +361,9 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     {
         QPainter p(&to.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(toDevice(d, to.scale), from.image, toDevice(s0, from.scale));
+        p.drawImage(to.toDevice(d), from.image, from.toDevice(s0));
     }
-    to.changed(toDevice(d, to.scale).intersected(to.image.rect()));
+    to.changed(to.toDevice(d).intersected(to.image.rect()));
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
@@ -368,14 +375,14 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
 // A layout pixel's colour is that of its top-left device pixel.
 TColor TCanvas::Pixel(int x, int y) const {
     const TSurface& s = *surface_;
-    if (x < 0 || y < 0 || x >= s.width() || y >= s.height()) return 0;
-    const QRgb v = s.image.pixel(x * s.scale, y * s.scale);
+    if (!s.layoutRect().contains(x, y)) return 0;
+    const QRgb v = s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft());
     return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
            (static_cast<TColor>(qBlue(v)) << 16);
 }
 
-int TCanvas::SurfaceWidth() const { return surface_->width(); }
-int TCanvas::SurfaceHeight() const { return surface_->height(); }
+int TCanvas::SurfaceWidth() const { return surface_->layoutRect().width(); }
+int TCanvas::SurfaceHeight() const { return surface_->layoutRect().height(); }
 
 // --- bitmap -------------------------------------------------------------
 

@@ -23,14 +23,20 @@ class TSurface {
 public:
     QImage image;
     int scale = 1;
+    // The layout pixel at the image's top-left corner: (0, 0) for a surface
+    // that holds all of its control, another for one that holds a part of it
+    // only while that part is painted.
+    QPoint origin;
     // Called with the rectangle, in layout pixels, that a drawing changed
     // (already clipped to the surface).
     std::function<void(const QRect&)> onChange;
 
     // Makes the surface w x h layout pixels, white, at the application's scale.
     void resize(int w, int h);
-    int width() const { return image.width() / scale; }
-    int height() const { return image.height() / scale; }
+    // The layout pixels that the image holds.
+    QRect layoutRect() const { return QRect(origin, QSize(image.width() / scale, image.height() / scale)); }
+    // The device pixels of the image that hold a rectangle of layout pixels.
+    QRect toDevice(const QRect& r) const;
     // Takes a changed rectangle in device pixels and reports it in layout pixels.
     void changed(const QRect& device);
 

@@ -28,6 +28,7 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    void paintUnretained(const QRect& area);
     TControl* control_;
     bool needFull_ = true;
     bool inPaint_ = false;
