@@ -6,6 +6,12 @@
 # `import -window` captures exactly its 979 x 730 client area and window
 # coordinates are client coordinates.
 #
+# The caller may choose the virtual screen (E2E_SCREEN, 1280x1024 by default)
+# and the scale (E2E_SCALE, 1 by default; any other value is handed to the
+# program as QT_SCALE_FACTOR). The scripts give every coordinate and size in
+# layout pixels; the helpers here turn them into screen pixels, so the same
+# checks run at every scale.
+#
 # Colours in the program are written 0x00BBGGRR; screenshots read as RRGGBB.
 
 # The constants are for the test scripts that source this file.
@@ -25,6 +31,10 @@ readonly RED=FF0000     # 0x000000FF: overview cell whose links nobody answers
 # Where the paint boxes sit in the window.
 readonly TREE_LEFT=464 TREE_TOP=16
 readonly ACTION_LEFT=256 ACTION_TOP=16
+
+readonly SCREEN=${E2E_SCREEN:-1280x1024}
+readonly SCALE=${E2E_SCALE:-1}
+readonly CLIENT_WIDTH=979 CLIENT_HEIGHT=730
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 failures=0
@@ -58,7 +68,7 @@ start_display() {
   local n
   for n in $(seq 100 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${SCREEN}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local i
     for i in $(seq 100); do
@@ -91,7 +101,9 @@ e2e_start() {
   # In a sanitizer build, the reports from inside the X keyboard library are
   # suppressed (see asan.supp); all other options stay as the caller set them.
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
-  XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" \
+  local scaling=()
+  [ "$SCALE" = 1 ] || scaling=(QT_SCALE_FACTOR="$SCALE")
+  env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" "${scaling[@]}" \
     "$program" >"$out/program.log" 2>&1 &
   program_pid=$!
   local i
@@ -104,7 +116,13 @@ e2e_start() {
   [ -n "$window" ] || die "no window titled Norvant appeared"
   local size
   size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
-  [ "$size" = 979x730 ] || die "the window is $size, not 979x730"
+  local want=$((CLIENT_WIDTH * SCALE))x$((CLIENT_HEIGHT * SCALE))
+  [ "$size" = "$want" ] || die "the window is $size, not $want"
+}
+
+# The window's top-left corner on the screen, as "X,Y".
+window_position() {
+  xdotool getwindowgeometry "$window" | awk '/Position:/ { print $2 }'
 }
 
 # Saves a screenshot of the window as OUTDIR/NAME.png and makes it the one the
@@ -128,13 +146,20 @@ screenshot() {
 
 # Reads a table of pixel checks from standard input, one a line:
 #   label  x  y  RRGGBB
-# all against the current screenshot, in one pass over the picture.
+# all against the current screenshot, in one pass over the picture. At a scale
+# above 1 a layout pixel is a square of screen pixels: its top-left and its
+# bottom-right screen pixel are both checked.
 check_pixels() {
-  local labels=() xs=() ys=() want=() format="" label x y colour
+  local labels=() xs=() ys=() want=() format="" label x y colour corners corner sx sy
   while read -r label x y colour; do
     [ -z "$label" ] || [ "${label:0:1}" = "#" ] && continue
-    labels+=("$label"); xs+=("$x"); ys+=("$y"); want+=("$colour")
-    format+="%[hex:p{$x,$y}] "
+    corners=("$((x * SCALE)) $((y * SCALE))")
+    [ "$SCALE" = 1 ] || corners+=("$(((x + 1) * SCALE - 1)) $(((y + 1) * SCALE - 1))")
+    for corner in "${corners[@]}"; do
+      sx=${corner% *} sy=${corner#* }
+      labels+=("$label"); xs+=("$sx"); ys+=("$sy"); want+=("$colour")
+      format+="%[hex:p{$sx,$sy}] "
+    done
   done
   local got
   read -r -a got <<<"$(convert "$shot" -format "$format" info:)"
@@ -148,7 +173,7 @@ check_pixels() {
 
 # Number of dark pixels (text, lines) in a rectangle of the current screenshot.
 dark_pixels() {
-  local x=$1 y=$2 w=$3 h=$4
+  local x=$(($1 * SCALE)) y=$(($2 * SCALE)) w=$(($3 * SCALE)) h=$(($4 * SCALE))
   convert "$shot" -crop "${w}x$h+$x+$y" +repage -colorspace gray -threshold 50% -negate \
     -format '%[fx:round(mean*w*h)]' info:
 }
@@ -168,8 +193,8 @@ expect_blank() {
 # Whether a rectangle of one screenshot equals, pixel for pixel, a rectangle
 # of the same size in another: label fileA xA yA fileB xB yB w h.
 expect_same() {
-  local label=$1 a=$2 ax=$3 ay=$4 b=$5 bx=$6 by=$7 w=$8 h=$9
-  local diff
+  local label=$1 a=$2 ax=$(($3 * SCALE)) ay=$(($4 * SCALE)) b=$5 bx=$(($6 * SCALE)) by=$(($7 * SCALE))
+  local w=$(($8 * SCALE)) h=$(($9 * SCALE)) diff
   convert "$a" -crop "${w}x$h+$ax+$ay" +repage "$out/crop-a.png"
   convert "$b" -crop "${w}x$h+$bx+$by" +repage "$out/crop-b.png"
   diff=$(compare -metric AE "$out/crop-a.png" "$out/crop-b.png" null: 2>&1 || true)
@@ -187,7 +212,7 @@ box_cx() { echo $(($(box_left "$1") + 20)); }
 box_cy() { echo $(($(box_top "$1") + 10)); }
 
 move() {
-  xdotool mousemove --window "$window" "$1" "$2"
+  xdotool mousemove --window "$window" $(($1 * SCALE)) $(($2 * SCALE))
   sleep 0.2
 }
 
