@@ -327,8 +327,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         p.drawStaticText(QPointF(x, y), run.glyphs);
     }
     if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
-    // Glyphs may reach a little past the advance width (italic, overhangs).
-    s.changed(s.toDevice(cell.adjusted(-2, 0, 2, 0)).intersected(s.image.rect()));
+    // Antialiased glyphs may reach a little past the cell: an overhang at
+    // the sides, the edge of a descender below.
+    s.changed(s.toDevice(cell.adjusted(-2, -1, 2, 1)).intersected(s.image.rect()));
 }
 
 int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }

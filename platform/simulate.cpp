@@ -36,8 +36,15 @@ TColor toTColor(QRgb v) {
 
 QImage grab(TForm* form) {
     processEvents();
+    QWidget* w = form->Widget();
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen->grabWindow(form->Widget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage img = screen->grabWindow(w->winId()).toImage();
+    // Under a scale factor, Qt's offscreen platform cuts its window grabs to
+    // the window's size in its own units, a part of the window only; then the
+    // window is drawn for the grab as it is drawn for the screen.
+    const int k = layoutScale();
+    if (img.size() != w->size() * k) img = w->grab().toImage();
+    return img.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
