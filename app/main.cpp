@@ -4,6 +4,7 @@
 
 int main() {
     Application->Initialize();
+    Application->SetTitle("Norvant");
     Application->CreateForm(Form1);
     Application->Run();
     Application->Finalize();

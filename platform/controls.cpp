@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/accessibility_p.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
 #include "platform/widget.h"
@@ -57,6 +58,14 @@ TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(par
 void TControlWidget::requestFullPaint() {
     needFull_ = true;
     update();
+}
+
+bool TControlWidget::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        if (showItemHint(control_, help->pos(), help->globalPos())) return true;
+    }
+    return QWidget::event(e);
 }
 
 void TControlWidget::paintEvent(QPaintEvent* e) {
@@ -177,6 +186,10 @@ TControl::TControl(TForm* owner)
 
 TControl::~TControl() {
     if (owner_ != nullptr) owner_->Disown(this);
+    // The widget goes first, while everything a screen reader may still ask
+    // about is there; the window's item lister may not outlive the window.
+    Accessible.listItems = nullptr;
+    widget_.reset();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -220,11 +233,13 @@ void TControl::SetCaption(const std::string& c) {
     caption_ = c;
     if (owner_ == nullptr) widget_->setWindowTitle(QString::fromStdString(c));
     else TextChanged();
+    AccessibleChanged();
 }
 
 void TControl::SetHint(const std::string& h) {
     hint_ = h;
     widget_->setToolTip(showHint_ ? QString::fromStdString(h) : QString());
+    AccessibleChanged();
 }
 
 void TControl::SetShowHint(bool v) {
@@ -288,6 +303,7 @@ void TSpeedButton::SetDown(bool v) {
         }
     }
     Invalidate();
+    AccessibleChanged();
 }
 
 bool TSpeedButton::Pressed() const { return down_ || (leftHeld_ && mouseInside_); }

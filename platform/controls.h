@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/accessibility.h"
 #include "platform/graphics.h"
 
 class TObject {
@@ -83,6 +84,12 @@ public:
 
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
+
+    // What a screen reader hears of the control (platform/accessibility.h).
+    TAccessibleInfo Accessible;
+    // Tells a screen reader what changed since it was last told. The layer
+    // calls it itself when a caption or a button's state changes.
+    void AccessibleChanged();
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;

@@ -7,12 +7,14 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/accessibility_p.h"
 #include "platform/surface.h"
 #include "platform/widget.h"
 
 // --- form --------------------------------------------------------------
 
 TForm::TForm() : TControl(nullptr) {
+    Accessible.role = arWindow;
     TFont f;
     f.Height = -15;
     SetFont(f);
@@ -116,6 +118,13 @@ void TApplication::Initialize() {
     static char name[] = "norvant";
     static char* argv[] = {name, nullptr};
     impl_->app = std::make_unique<QApplication>(argc, argv);
+    installAccessibility();
+}
+
+// The application's name as the desktop and a screen reader say it.
+void TApplication::SetTitle(const std::string& title) {
+    QGuiApplication::setApplicationName(QString::fromStdString(title));
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::Run() {

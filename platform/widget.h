@@ -14,8 +14,10 @@ public:
     // The next paint event draws the control whole through its paint hook.
     void requestFullPaint();
     bool inPaint() const { return inPaint_; }
+    TControl* control() const { return control_; }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -14,6 +14,7 @@
 // under the mouse, call it and draw the result.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,6 +89,7 @@ public:
     tree_unit::TScanMove scanMove = tree_unit::smNone;
     std::unique_ptr<TBitmap> treeBitmap;
     TEditMode editMode = emNone;
+    bool overviewShown = false;  // the element overview covers the tree picture
 
     // Whether the copy of a dragged box follows the mouse.
     bool dragging() const { return dragState == dsDragging; }
@@ -113,6 +115,27 @@ public:
 
     // The journal view.
     void drawJournal();
+    // Line i's four texts as drawn: action, element, reference, link mark.
+    std::array<std::string, 4> journalTexts(uint16_t i) const;
+    std::string journalLine(uint16_t i) const;
+
+    // The element overview: cell n's frame.
+    TRect overviewCellRect(TElementNr n) const;
+    void showOverviewItems(bool shown);
+
+    // What a screen reader hears: the controls' roles, names and
+    // descriptions (also their tooltips), and the message line's sentence.
+    void describeControls();
+    void tell(const std::string& sentence);
+    // A refusal's message on the message line (none for rfNone), and said.
+    void report(rules::TRefusal r);
+
+    // What a press or a drop on the tree picture does, for the mouse and the
+    // keyboard alike: the rules unit's verdict, the message, the sentence
+    // and the views that change.
+    void pressMark(TElementNr s);
+    bool pressDelete(TElementNr s);  // true: deleted (the caller redraws)
+    rules::TRefusal dropOnto(TElementNr s, TElementNr t);
 
     // Event handlers.
     void FormCreate(TObject* sender);
@@ -152,6 +175,10 @@ private:
 };
 
 extern TForm1* Form1;
+
+// The description of element n in the tree picture and in the overview.
+std::string elementDescription(TElementNr n);
+std::string overviewDescription(TElementNr n);
 
 // The closed path (left, top) -> (left, bottom) -> (right, bottom) -> (right,
 // top) -> (left, top) in the canvas's pen: a one-pixel ring through those

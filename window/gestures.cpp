@@ -4,12 +4,14 @@
 // What each press and drop may do is the rules unit's; here the mouse finds
 // the elements, and the results are drawn.
 #include "window/Unit1.h"
+#include "window/sentences.h"
 
 using namespace tree_unit;
 
 void TForm1::menuBtnBtnChange(TObject*, uint8_t BtnNr, TBtnStatus status, TMouseButton) {
     editMode = emNone;
     if (status == stDown) editMode = static_cast<TEditMode>(BtnNr);
+    menuBtn->AccessibleChanged();
 }
 
 // The caption centred in its button, bold unless the button is flat, on the
@@ -26,6 +28,35 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->TextOut(x, y, t);
 }
 
+void TForm1::report(rules::TRefusal r) {
+    const char* message = rules::refusalMessage(r);
+    msglabel->SetCaption(message);
+    if (*message != '\0') tell(message);
+}
+
+void TForm1::pressMark(TElementNr s) {
+    const rules::TMarkPress p = rules::markPress(s);
+    if (p.markTo != 0) markElement(p.markTo);
+    else unmarkElement();
+    if (p.restartScan) scanMove = smChild;
+}
+
+bool TForm1::pressDelete(TElementNr s) {
+    const rules::TRefusal r = rules::deleteSource(s);
+    report(r);
+    if (r != rules::rfNone) return false;
+    tell(sentences::edit(emDelete, s, 0));
+    return true;
+}
+
+rules::TRefusal TForm1::dropOnto(TElementNr s, TElementNr t) {
+    const rules::TRefusal r = rules::drop(editMode, s, t);
+    report(r);
+    if (rules::metTarget(r)) drawJournal();
+    if (r == rules::rfNone) tell(sentences::edit(editMode, s, t));
+    return r;
+}
+
 void TForm1::forgetHover() {
     hoverElement = 0;
     treebox->SetCursor(crArrow);
@@ -38,7 +69,7 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
         // A second button during a drag starts nothing.
         if (dragState != dsIdle) return;
         const rules::TRefusal r = rules::checkSource(editMode, s);
-        msglabel->SetCaption(rules::refusalMessage(r));
+        report(r);
         if (r != rules::rfNone) return;
         // Arm the drag; nothing is drawn until the mouse moves.
         dragSource = s;
@@ -49,16 +80,11 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
         return;
     }
     if (editMode == emMark) {
-        const rules::TMarkPress p = rules::markPress(s);
-        if (p.markTo != 0) markElement(p.markTo);
-        else unmarkElement();
-        if (p.restartScan) scanMove = smChild;
+        pressMark(s);
         return;
     }
     if (editMode == emDelete) {
-        const rules::TRefusal r = rules::deleteSource(s);
-        msglabel->SetCaption(rules::refusalMessage(r));
-        if (r != rules::rfNone) return;
+        if (!pressDelete(s)) return;
         // The element has left the picture: a second press before the mouse
         // moves must not delete it again, and no hand is shown over the place
         // it left.
@@ -94,9 +120,14 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
         msglabel->SetCaption("");
         // The drop is tested at the drag box's top-left corner.
         dropTarget = elementAt(X - dragOffsetX, Y - dragOffsetY);
-        const rules::TRefusal r = rules::drop(editMode, dragSource, dropTarget);
-        msglabel->SetCaption(rules::refusalMessage(r));
-        if (rules::metTarget(r)) drawJournal();
+        const rules::TRefusal r = dropOnto(dragSource, dropTarget);
+        // The copy's corner hit nothing, yet the pointer is over another box:
+        // the learner aimed with the pointer.
+        const TElementNr under = elementAt(X, Y);
+        if (r == rules::rfNoTarget && under != 0 && under != dragSource) {
+            msglabel->SetCaption(msgAimCorner);
+            tell(msgAimCorner);
+        }
     }
     // The common release steps, whatever the drag state was.
     dragState = dsIdle;

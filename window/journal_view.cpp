@@ -1,6 +1,7 @@
 // The journal view: one line per journal entry, oldest at the top, and the
 // "link", "undo" and "purge" buttons that work on the journal.
 #include "window/Unit1.h"
+#include "window/sentences.h"
 
 using namespace tree_unit;
 
@@ -24,6 +25,23 @@ const char* relationLetters(uint8_t relation) {
 
 }  // namespace
 
+std::array<std::string, 4> TForm1::journalTexts(uint16_t i) const {
+    const TJournalEntry& e = journal[i];
+    return {rules::actionText(e.action), std::to_string(e.element),
+            std::string("(") + relationLetters(e.relation) + std::to_string(e.ref) + ")", e.linked != 0 ? "L" : ""};
+}
+
+// The line as a screen reader says it: the texts in their order, one space apart.
+std::string TForm1::journalLine(uint16_t i) const {
+    std::string line;
+    for (const std::string& t : journalTexts(i)) {
+        if (t.empty()) continue;
+        if (!line.empty()) line += ' ';
+        line += t;
+    }
+    return line;
+}
+
 // Wipes the view and lists the entries: the action at the left, then the
 // element, the reference and the link mark, each ending at its own column.
 void TForm1::drawJournal() {
@@ -34,16 +52,14 @@ void TForm1::drawJournal() {
     canvas->Font.Color = clBlack;
     canvas->Font.Style = 0;
     for (uint16_t i = 1; i <= journalTop; ++i) {
-        const TJournalEntry& e = journal[i];
         const int y = lineHeight * (i - 1);
-        canvas->TextOut(actionLeft, y, rules::actionText(e.action));
-        const std::string number = std::to_string(e.element);
-        const std::string ref = std::string("(") + relationLetters(e.relation) + std::to_string(e.ref) + ")";
-        const std::string link = e.linked != 0 ? "L" : "";
+        const auto [action, number, ref, link] = journalTexts(i);
+        canvas->TextOut(actionLeft, y, action);
         canvas->TextOut(numberRight - canvas->TextWidth(number), y, number);
         canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
         canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
     }
+    actionbox->AccessibleChanged();
 }
 
 void TForm1::actionboxPaint(TObject*) { drawJournal(); }
@@ -55,17 +71,21 @@ void TForm1::startBtnClick(TObject*) {
 
 void TForm1::undoBtnClick(TObject*) {
     msglabel->SetCaption("");
+    const uint16_t before = journalTop;
     if (journalTop > 0) undoLast();
     drawTree();
     drawJournal();
     showStatus();
+    tell(sentences::undo(before - journalTop));
 }
 
 // Purging frees what the journal held aside; the picture shows the freed
 // elements in the free column only at its next redraw.
 void TForm1::purgeBtnClick(TObject*) {
     msglabel->SetCaption("");
+    const uint32_t before = freeCount;
     purgeJournal();
     drawJournal();
     showStatus();
+    tell(sentences::purge(freeCount - before));
 }

@@ -4,6 +4,7 @@
 
 #include "window/Unit1.h"
 #include "window/layout.h"
+#include "window/sentences.h"
 
 using namespace tree_unit;
 
@@ -20,6 +21,7 @@ TForm1::TForm1() {
     SetColor(clBtnFace);
     SetFont(layout::formFont());
     buildControls();
+    describeControls();
     bindEvents();
 }
 
@@ -51,8 +53,6 @@ void TForm1::buildControls() {
     Image1->SetAutoSize(true);
     Image1->SetTransparent(true);
     Image1->SetCursor(crHandPoint);
-    Image1->SetHint("visit website");
-    Image1->SetShowHint(true);
     Image1->PictureChanged();
 }
 
@@ -144,6 +144,7 @@ void TForm1::markElement(TElementNr n) {
     drawElement(n);
     showElement(n);
     showStatus();
+    tell(sentences::mark(n));
 }
 
 void TForm1::unmarkElement() {
@@ -151,23 +152,28 @@ void TForm1::unmarkElement() {
     if (was == 0) return;
     drawElement(was);
     showElement(was);
+    tell(sentences::mark(0));
 }
 
 void TForm1::initBtnClick(TObject*) {
     resetTree();
     drawTree();
     clearPaintBox(actionbox);
+    actionbox->AccessibleChanged();
     showStatus();
+    tell(sentences::init());
 }
 
 // One step of the walk per press: the mark moves to the element reached.
 void TForm1::downbtnClick(TObject*) {
     TElementNr reached = 0;
     const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
-    msglabel->SetCaption(rules::refusalMessage(r));
+    report(r);
     if (r != rules::rfNone) return;
     if (reached != 0) markElement(reached);
+    else msglabel->SetCaption(msgWalkEnded);
     showStatus();
+    tell(sentences::scan(reached));
 }
 
 void TForm1::Image1Click(TObject*) { OpenURL(websiteAddress()); }

@@ -28,14 +28,20 @@ TColor statusColor(uint8_t status) {
 
 }  // namespace
 
+TRect TForm1::overviewCellRect(TElementNr n) const {
+    const int left = cellPitchX * static_cast<int>((n - 1) % cellColumns) + cellMargin;
+    const int top = cellPitchY * static_cast<int>((n - 1) / cellColumns) + cellMargin;
+    return Rect(left, top, left + cellWidth + 1, top + cellHeight + 1);
+}
+
 void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     clearPaintBox(treebox);
     TCanvas* canvas = treebox->Canvas();
     canvas->Brush.Style = bsClear;
     static const char* const labels[4] = {"par", "chd", "nxt", "prv"};
     for (uint32_t n = 1; n <= maxElement; ++n) {
-        const int left = cellPitchX * static_cast<int>((n - 1) % cellColumns) + cellMargin;
-        const int top = cellPitchY * static_cast<int>((n - 1) / cellColumns) + cellMargin;
+        const TRect cell = overviewCellRect(n);
+        const int left = cell.left, top = cell.top;
         const TColor color = statusColor(linkStatus(n));
         canvas->Pen.Color = color;
         drawRing(canvas, left, top, left + cellWidth, top + cellHeight);
@@ -48,9 +54,18 @@ void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int
         for (int f = 0; f < 4; ++f) canvas->TextOut(left + labelLeft, top + fieldPitch * f, labels[f]);
         for (int f = 0; f < 4; ++f) canvas->TextOut(left + valueLeft, top + fieldPitch * f, std::to_string(values[f]));
     }
+    showOverviewItems(true);
 }
 
 // The last tree picture again, as it was; the tree is not laid out anew.
 void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     treebox->Canvas()->Draw(0, 0, *treeBitmap);
+    showOverviewItems(false);
+}
+
+// The tree picture's items become the overview's cells, or the tree's boxes again.
+void TForm1::showOverviewItems(bool shown) {
+    overviewShown = shown;
+    treebox->Accessible.name = shown ? "element overview" : "tree picture";
+    treebox->AccessibleChanged();
 }

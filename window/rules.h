@@ -35,17 +35,25 @@ struct TModeRow {
     const char* actionText;  // how the journal view lists that action
     bool drags;              // a press picks a box up; the drop makes the edit
     bool places;             // the edit hangs the source beside or below the target
+    const char* hint;        // what the mode does: its tooltip and its description
 };
 
 // The child placements record each other's action codes, as the store has them.
 inline constexpr TModeRow modeTable[] = {
-    {emPlaceA, "place-A", tree_unit::eaInsA, "insA", true, true},
-    {emPlaceB, "place-B", tree_unit::eaInsB, "insB", true, true},
-    {emPlaceChildA, "placeChild-A", tree_unit::eaInsCB, "insCB", true, true},
-    {emPlaceChildB, "placeChild-B", tree_unit::eaInsCA, "insCA", true, true},
-    {emReplace, "replace", tree_unit::eaRepl, "repl", true, false},
-    {emMark, "mark", tree_unit::eaNone, "", false, false},
-    {emDelete, "delete", tree_unit::eaDel, "del", false, false},
+    {emPlaceA, "place-A", tree_unit::eaInsA, "insA", true, true,
+     "drag an element onto another: it becomes the next sibling of the target"},
+    {emPlaceB, "place-B", tree_unit::eaInsB, "insB", true, true,
+     "drag an element onto another: it becomes the previous sibling of the target"},
+    {emPlaceChildA, "placeChild-A", tree_unit::eaInsCB, "insCB", true, true,
+     "drag an element onto another: it becomes the last child of the target"},
+    {emPlaceChildB, "placeChild-B", tree_unit::eaInsCA, "insCA", true, true,
+     "drag an element onto another: it becomes the first child of the target"},
+    {emReplace, "replace", tree_unit::eaRepl, "repl", true, false,
+     "drag a free element onto an element: it takes that element's place"},
+    {emMark, "mark", tree_unit::eaNone, "", false, false,
+     "press an element to mark it and show its fields; press it again to clear the mark"},
+    {emDelete, "delete", tree_unit::eaDel, "del", false, false,
+     "press an element to delete it with its subtree"},
 };
 inline constexpr int modeCount = static_cast<int>(sizeof(modeTable) / sizeof(modeTable[0]));
 static_assert(modeCount == emNone, "one row for each mode, emNone after the last");
@@ -69,6 +77,10 @@ inline constexpr const char* msgNotForRoot = "not possible for element 1";
 inline constexpr const char* msgNotFree = "not free element";
 inline constexpr const char* msgNoMark = "no element marked";
 inline constexpr const char* msgOwnSubtree = "not possible in own subtree";
+// Hints: a drop whose copy's corner hit nothing while the pointer was over
+// another box, and "scan" once the walk has ended.
+inline constexpr const char* msgAimCorner = "aim with the copy's top-left corner";
+inline constexpr const char* msgWalkEnded = "the walk has ended";
 
 namespace rules {
 

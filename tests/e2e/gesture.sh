@@ -22,12 +22,13 @@ placeA.face       30  $((64 + 5 + 6))       $SILVER
 TABLE
 
 # Pressed at the centre of box 2, the drag box keeps the offset (20, 10) from
-# the pointer. A corner exactly on the root's left edge is not inside it.
+# the pointer. A corner exactly on the root's left edge is not inside it; the
+# pointer is over the root, so the message line says how to aim.
 drag "$(box_cx 8)" "$(box_cy 1)" $((r1 + 20)) $((t1 + 5 + 10))
 screenshot missed
 expect_same "a drop on the edge changes nothing" "$start" $TREE_LEFT $TREE_TOP "$shot" $TREE_LEFT $TREE_TOP 505 700
 expect_blank journal.after.miss $ACTION_LEFT $ACTION_TOP 190 700
-expect_blank message.after.miss 8 688 241 17
+expect_text message.aim.hint 8 688 241 17
 
 # On the way: the drag box drawn under the pointer, the source still in place.
 drag_to "$(box_cx 8)" "$(box_cy 1)" 700 200

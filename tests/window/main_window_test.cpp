@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ScanAtStartFindsNoMoveAndKeepsTheMark) {
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(elements[1].marked, 1);
     EXPECT_EQ(boxFill(1), markedColor);
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(message(), msgWalkEnded);
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     take(placeChildA, 1, 2);
     form->drawTree();
     scan();
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(message(), msgWalkEnded);
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(boxFill(2), backgroundColor);

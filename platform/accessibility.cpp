@@ -1,0 +1,388 @@
+// The controls' accessibility: one accessible interface for each control's
+// widget, made by a factory that the application installs, and one for each
+// item of a control that has items. Everything said is read from the
+// control's TAccessibleInfo when a screen reader asks; AccessibleChanged sends
+// the events for what differs from what was told last.
+#include "platform/accessibility_p.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QToolTip>
+#include <QWidget>
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/widget.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QAccessible::Role toQtRole(TAccessibleRole r) {
+    switch (r) {
+        case arWindow: return QAccessible::Window;
+        case arPushButton: return QAccessible::PushButton;
+        case arToggleButton: return QAccessible::PushButton;  // checkable: a toggle button
+        case arRadioButton: return QAccessible::RadioButton;
+        case arRadioGroup: return QAccessible::Grouping;
+        case arLabel: return QAccessible::StaticText;
+        case arField: return QAccessible::EditableText;  // read-only: a text field
+        case arList: return QAccessible::List;
+        case arListItem: return QAccessible::ListItem;
+        case arStatusBar: return QAccessible::StatusBar;
+        case arLink: return QAccessible::Link;
+        default: return QAccessible::Client;
+    }
+}
+
+class ControlAccessible;
+
+// One item of a control: it reads the control's items each time it is asked.
+class ItemAccessible : public QAccessibleInterface {
+public:
+    ItemAccessible(ControlAccessible* owner, int index) : owner_(owner), index_(index) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    int index() const { return index_; }
+
+private:
+    ControlAccessible* owner_;
+    int index_;
+};
+
+// What was last told of a control, to find what changed.
+struct Told {
+    QString name, description, text;
+    bool checked = false;
+    std::vector<TAccessibleItem> items;
+    int focusedItem = -1;
+};
+
+class ControlAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ControlAccessible(QWidget* w, TControl* control)
+        : QAccessibleWidget(w, toQtRole(control->Accessible.role)), control_(control) {
+        told_ = current();
+    }
+    ~ControlAccessible() override {
+        for (QAccessible::Id id : itemIds_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TControl* control() const { return control_; }
+    QWidget* controlWidget() const { return widget(); }
+    bool hasItems() const { return static_cast<bool>(control_->Accessible.listItems); }
+    std::vector<TAccessibleItem> items() const {
+        std::vector<TAccessibleItem> v;
+        if (hasItems()) control_->Accessible.listItems(v);
+        return v;
+    }
+    TAccessibleRole itemRole() const { return control_->Accessible.itemRole; }
+    bool itemFocused(int i) const {
+        return i == control_->Accessible.focusedItem && widget()->hasFocus();
+    }
+
+    // The interface of item i, made once and kept while the control lives.
+    QAccessibleInterface* item(int i) const {
+        if (i < 0) return nullptr;
+        while (static_cast<int>(itemIds_.size()) <= i) {
+            auto* iface = new ItemAccessible(const_cast<ControlAccessible*>(this), static_cast<int>(itemIds_.size()));
+            itemIds_.push_back(QAccessible::registerAccessibleInterface(iface));
+        }
+        return QAccessible::accessibleInterface(itemIds_[i]);
+    }
+
+    // --- QAccessibleInterface ---
+    QAccessible::Role role() const override { return toQtRole(control_->Accessible.role); }
+
+    QString text(QAccessible::Text t) const override {
+        const TAccessibleInfo& a = control_->Accessible;
+        switch (t) {
+            case QAccessible::Name:
+                if (!a.name.empty()) return qs(a.name);
+                if (a.role == arStatusBar) return qs(a.text);
+                return qs(control_->Caption());
+            case QAccessible::Description:
+                return qs(a.description.empty() ? control_->Hint() : a.description);
+            case QAccessible::Value:
+                return textValue();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const TAccessibleRole r = control_->Accessible.role;
+        if (r == arToggleButton || r == arRadioButton) {
+            s.checkable = true;
+            s.checked = checked();
+            s.pressed = r == arToggleButton && checked();
+        }
+        if (r == arField || r == arStatusBar || r == arLabel) s.readOnly = true;
+        if (control_->Accessible.focusedItem >= 0 || control_->Accessible.role == arPushButton ||
+            r == arToggleButton || r == arLink)
+            s.focusable = true;
+        return s;
+    }
+
+    int childCount() const override {
+        if (hasItems()) return static_cast<int>(items().size());
+        return QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (hasItems()) return index >= 0 && index < childCount() ? item(index) : nullptr;
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (hasItems()) {
+            for (size_t i = 0; i < itemIds_.size(); ++i)
+                if (QAccessible::accessibleInterface(itemIds_[i]) == child)
+                    return static_cast<int>(i) < childCount() ? static_cast<int>(i) : -1;
+            return -1;
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int f = control_->Accessible.focusedItem;
+        if (hasItems() && f >= 0 && f < childCount() && widget()->hasFocus()) return item(f);
+        return QAccessibleWidget::focusChild();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (!hasItems()) return QAccessibleWidget::childAt(x, y);
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        const std::vector<TAccessibleItem> v = items();
+        for (size_t i = 0; i < v.size(); ++i) {
+            const TRect& r = v[i].rect;
+            if (p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom)
+                return item(static_cast<int>(i));
+        }
+        return nullptr;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        const TAccessibleRole r = control_->Accessible.role;
+        if (t == QAccessible::TextInterface && (r == arField || r == arStatusBar))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // --- QAccessibleTextInterface: read-only text, no caret, no selection ---
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString t = textValue();
+        if (endOffset < 0 || endOffset > t.size()) endOffset = static_cast<int>(t.size());
+        if (startOffset < 0) startOffset = 0;
+        return startOffset < endOffset ? t.mid(startOffset, endOffset - startOffset) : QString();
+    }
+    int characterCount() const override { return static_cast<int>(textValue().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+    // Sends an event for each thing that differs from what was told last.
+    void refresh() {
+        Told now = current();
+        QObject* o = object();
+        if (now.name != told_.name) {
+            QAccessibleEvent e(o, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (now.description != told_.description) {
+            QAccessibleEvent e(o, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (now.text != told_.text) {
+            QAccessibleTextUpdateEvent e(o, 0, told_.text, now.text);
+            QAccessible::updateAccessibility(&e);
+        }
+        if (now.checked != told_.checked) {
+            QAccessible::State changed;
+            changed.checked = true;
+            changed.pressed = control_->Accessible.role == arToggleButton;
+            QAccessibleStateChangeEvent e(o, changed);
+            QAccessible::updateAccessibility(&e);
+        }
+        refreshItems(now);
+        told_ = std::move(now);
+    }
+
+    // The control got the keyboard focus: a screen reader hears the focused
+    // item, not the list.
+    void focusIn() {
+        told_.focusedItem = -2;  // make refresh tell the focused item again
+        refresh();
+    }
+
+private:
+    bool checked() const {
+        if (auto* b = dynamic_cast<TSpeedButton*>(control_)) return b->Down();
+        return false;
+    }
+    QString textValue() const {
+        const TAccessibleInfo& a = control_->Accessible;
+        if (a.role == arStatusBar) return qs(a.text);
+        if (a.role == arField) return qs(control_->Caption());
+        return QString();
+    }
+    Told current() const {
+        Told t;
+        t.name = text(QAccessible::Name);
+        t.description = text(QAccessible::Description);
+        t.text = textValue();
+        t.checked = checked();
+        t.items = items();
+        t.focusedItem = control_->Accessible.focusedItem;
+        return t;
+    }
+
+    void refreshItems(const Told& now) {
+        const size_t before = told_.items.size(), after = now.items.size();
+        // Items gone from the end: told while their interfaces still stand.
+        for (size_t i = after; i < before; ++i) {
+            QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&e);
+        }
+        for (size_t i = 0; i < std::min(before, after); ++i) {
+            const TAccessibleItem &a = told_.items[i], &b = now.items[i];
+            if (a.name != b.name) {
+                QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&e);
+            }
+            if (a.description != b.description) {
+                QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&e);
+            }
+            if (a.checked != b.checked) {
+                QAccessible::State changed;
+                changed.checked = true;
+                QAccessibleStateChangeEvent e(item(static_cast<int>(i)), changed);
+                QAccessible::updateAccessibility(&e);
+            }
+        }
+        for (size_t i = before; i < after; ++i) {
+            QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&e);
+        }
+        const int f = now.focusedItem;
+        if (f != told_.focusedItem && f >= 0 && f < static_cast<int>(after) && widget()->hasFocus()) {
+            QAccessibleEvent e(item(f), QAccessible::Focus);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+
+    TControl* control_;
+    Told told_;
+    mutable std::vector<QAccessible::Id> itemIds_;
+};
+
+bool ItemAccessible::isValid() const { return owner_->isValid() && index_ < owner_->childCount(); }
+QWindow* ItemAccessible::window() const { return owner_->window(); }
+QAccessibleInterface* ItemAccessible::parent() const { return owner_; }
+
+QString ItemAccessible::text(QAccessible::Text t) const {
+    const std::vector<TAccessibleItem> v = owner_->items();
+    if (index_ >= static_cast<int>(v.size())) return QString();
+    if (t == QAccessible::Name) return qs(v[index_].name);
+    if (t == QAccessible::Description) return qs(v[index_].description);
+    return QString();
+}
+
+QRect ItemAccessible::rect() const {
+    const std::vector<TAccessibleItem> v = owner_->items();
+    if (index_ >= static_cast<int>(v.size())) return QRect();
+    const TRect& r = v[index_].rect;
+    if (r.right <= r.left || r.bottom <= r.top) return QRect();
+    const QPoint origin = owner_->controlWidget()->mapToGlobal(QPoint(r.left, r.top));
+    return QRect(origin.x(), origin.y(), r.right - r.left, r.bottom - r.top);
+}
+
+QAccessible::Role ItemAccessible::role() const { return toQtRole(owner_->itemRole()); }
+
+QAccessible::State ItemAccessible::state() const {
+    QAccessible::State s;
+    const std::vector<TAccessibleItem> v = owner_->items();
+    if (index_ >= static_cast<int>(v.size())) {
+        s.invalid = true;
+        return s;
+    }
+    const TRect& r = v[index_].rect;
+    if (r.right <= r.left || r.bottom <= r.top) s.invisible = true;
+    if (owner_->control()->Accessible.focusedItem >= 0) {
+        s.focusable = true;
+        s.selectable = true;
+        s.focused = owner_->itemFocused(index_);
+        s.selected = index_ == owner_->control()->Accessible.focusedItem;
+    }
+    if (owner_->itemRole() == arRadioButton) {
+        s.checkable = true;
+        s.checked = v[index_].checked;
+    }
+    return s;
+}
+
+QAccessibleInterface* controlFactory(const QString&, QObject* object) {
+    auto* w = dynamic_cast<TControlWidget*>(object);
+    if (w == nullptr) return nullptr;
+    return new ControlAccessible(w, w->control());
+}
+
+ControlAccessible* accessibleOf(TControl* c) {
+    if (!QAccessible::isActive()) return nullptr;
+    return dynamic_cast<ControlAccessible*>(QAccessible::queryAccessibleInterface(c->Widget()));
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(controlFactory);
+}
+
+void TControl::AccessibleChanged() {
+    if (ControlAccessible* a = accessibleOf(this)) a->refresh();
+}
+
+void accessibleFocusIn(TControl* c) {
+    if (ControlAccessible* a = accessibleOf(c)) a->focusIn();
+}
+
+// The tooltip over an item is its description; elsewhere the control's hint.
+bool showItemHint(TControl* c, const QPoint& pos, const QPoint& globalPos) {
+    if (!c->Accessible.itemHints || !c->Accessible.listItems) return false;
+    std::vector<TAccessibleItem> v;
+    c->Accessible.listItems(v);
+    for (const TAccessibleItem& item : v) {
+        const TRect& r = item.rect;
+        if (pos.x() >= r.left && pos.x() < r.right && pos.y() >= r.top && pos.y() < r.bottom) {
+            QToolTip::showText(globalPos, qs(item.description), c->Widget(),
+                               QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The window as a screen reader reads it, through AT-SPI: the names, roles,
+# states and texts of every control at the start, and again after an edit,
+# with the events that told of the edit.
+# Usage: screen_reader.sh PROGRAM OUTDIR
+# It runs itself on a private session bus with the accessibility bus started,
+# and the toolkit's accessibility switched on as a screen reader would.
+if [ -z "${NORVANT_A11Y_BUS:-}" ]; then
+  export NORVANT_A11Y_BUS=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+checker="/usr/bin/python3 $here/screen_reader.py"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bus_pid=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+e2e_start "$1" "$2"
+# The bus goes too, and the test's own exit status is kept.
+trap 'rc=$?; kill $bus_pid 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
+screenshot startup
+
+$checker check start || fail "the window at the start"
+
+# Listen while an edit is made.
+events="$out/events.tsv"
+$checker listen "$events" 8 &
+listener=$!
+for _ in $(seq 50); do grep -q ready "$events" 2>/dev/null && break; sleep 0.1; done
+
+choose_mode 2
+drag_box 8 1 1 1
+screenshot dropped
+wait "$listener" || true
+
+$checker check dropped || fail "the window after the drop"
+grep -q $'object:text-changed:insert\tstatus bar\t' "$events" ||
+  fail "no text change of the message line was sent; events in $events"
+grep -q $'object:children-changed:add\tlist\tjournal' "$events" ||
+  fail "no new journal line was announced; events in $events"
+grep -q $'object:state-changed:checked\tradio button\tplaceChild-A\t1' "$events" ||
+  fail "the chosen mode was not announced; events in $events"
+grep -q $'object:property-change:accessible-description\tlist item\telement 2' "$events" ||
+  fail "the new place of element 2 was not announced; events in $events"
+
+e2e_finish

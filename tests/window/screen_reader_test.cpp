@@ -1,0 +1,190 @@
+// What a screen reader hears of the window: the message line's sentences for
+// edits, undo, purge, init, scan and refusals, the two hints, and the items
+// of the tree picture, the overview, the journal view and the mode menu.
+#include <string>
+#include <vector>
+
+#include "tests/window/window_fixture.h"
+#include "window/sentences.h"
+
+using namespace tree_unit;
+
+namespace {
+
+std::vector<TAccessibleItem> itemsOf(TControl* c) {
+    std::vector<TAccessibleItem> v;
+    c->Accessible.listItems(v);
+    return v;
+}
+
+}  // namespace
+
+struct ScreenReaderTest : MainWindow {
+    std::string sentence() const { return form->msglabel->Accessible.text; }
+    std::string treeItem(uint32_t n) { return itemsOf(form->treebox).at(n - 1).description; }
+};
+
+TEST(Sentences, SayWhatEachEditDid) {
+    struct Case {
+        TEditMode mode;
+        std::string want;
+    };
+    for (const Case& c : {Case{emPlaceA, "element 2 placed as the next sibling of element 3"},
+                          Case{emPlaceB, "element 2 placed as the previous sibling of element 3"},
+                          Case{emPlaceChildA, "element 2 placed as the last child of element 3"},
+                          Case{emPlaceChildB, "element 2 placed as the first child of element 3"},
+                          Case{emReplace, "element 2 took the place of element 3, which is set aside"}})
+        EXPECT_EQ(sentences::edit(c.mode, 2, 3), c.want);
+    EXPECT_EQ(sentences::edit(emDelete, 4, 0), "element 4 deleted and set aside with its subtree");
+    EXPECT_EQ(sentences::undo(0), "undo: nothing to take back");
+    EXPECT_EQ(sentences::undo(1), "undo: the last edit taken back");
+    EXPECT_EQ(sentences::undo(3), "undo: 3 linked edits taken back");
+    EXPECT_EQ(sentences::purge(0), "journal purged");
+    EXPECT_EQ(sentences::purge(1), "journal purged: 1 element freed");
+    EXPECT_EQ(sentences::purge(4), "journal purged: 4 elements freed");
+    EXPECT_EQ(sentences::scan(4), "scan: element 4");
+    EXPECT_EQ(sentences::scan(0), "the walk has ended");
+}
+
+TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    EXPECT_EQ(sentence(), "element 2 placed as the last child of element 1");
+    EXPECT_EQ(message(), "");  // the screen shows no sentence
+    dragOnto(3, 2);
+    EXPECT_EQ(sentence(), "element 3 placed as the last child of element 2");
+
+    // A refusal is said as it is shown.
+    chooseMode(emPlaceB);
+    dragOnto(4, 1);
+    EXPECT_EQ(message(), msgNotForRoot);
+    EXPECT_EQ(sentence(), msgNotForRoot);
+    chooseMode(emPlaceA);
+    dragOnto(2, 3);
+    EXPECT_EQ(sentence(), msgOwnSubtree);
+
+    clickButton(form->undoBtn);
+    EXPECT_EQ(sentence(), "undo: the last edit taken back");
+
+    chooseMode(emDelete);
+    click(2);
+    EXPECT_EQ(sentence(), "element 2 deleted and set aside with its subtree");
+    clickButton(form->purgeBtn);
+    EXPECT_EQ(sentence(), "journal purged: 1 element freed");
+
+    clickButton(form->downbtn);
+    EXPECT_EQ(sentence(), "the walk has ended");
+    clickButton(form->initBtn);
+    EXPECT_EQ(sentence(), sentences::init());
+}
+
+TEST_F(ScreenReaderTest, ScanSaysEachStepAndTheEndOfTheWalk) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    form->scanMove = smChild;
+    clickButton(form->downbtn);
+    EXPECT_EQ(sentence(), "scan: element 2");
+    EXPECT_EQ(message(), "");
+    clickButton(form->downbtn);
+    EXPECT_EQ(sentence(), "scan: element 1");
+    clickButton(form->downbtn);
+    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(sentence(), msgWalkEnded);
+}
+
+// A drop whose copy's corner hits nothing: the hint only while the pointer
+// itself is over a box other than the source.
+TEST_F(ScreenReaderTest, AimHintWhenThePointerIsOverAnotherBox) {
+    chooseMode(emPlaceChildA);
+    const TRect root = form->elementRect(1);
+    // Pressed at the centre of box 2 (offset 20, 10): the corner lands on the
+    // root's left edge, the pointer inside the root.
+    drag(cx(2), cy(2), root.left + 20, root.top + 10);
+    EXPECT_EQ(message(), msgAimCorner);
+    EXPECT_EQ(sentence(), msgAimCorner);
+    EXPECT_EQ(elements[2].used, 0);
+
+    // Over empty space: no hint.
+    drag(cx(2), cy(2), 300, 400);
+    EXPECT_EQ(message(), "");
+    // Over the source's own place: no hint either.
+    drag(cx(2), cy(2), cx(2) - 10, cy(2));
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(ScreenReaderTest, HintsFitTheMessageLine) {
+    TBitmap bitmap;
+    TCanvas* c = bitmap.Canvas();
+    c->Font = form->msglabel->Font();
+    for (const char* m : {msgAimCorner, msgWalkEnded}) EXPECT_LE(c->TextWidth(m), form->msglabel->Width()) << m;
+}
+
+TEST_F(ScreenReaderTest, TreeItemsDescribeLinksAndPlaces) {
+    std::vector<TAccessibleItem> items = itemsOf(form->treebox);
+    ASSERT_EQ(items.size(), 50u);
+    for (uint32_t n = 1; n <= 50; ++n) EXPECT_EQ(items[n - 1].name, "element " + std::to_string(n));
+    EXPECT_EQ(items[0].description, "parent 0, child 0, next 0, previous 0, column 1, row 1");
+    EXPECT_EQ(items[1].description, "free");
+    EXPECT_EQ(items[0].rect, form->elementRect(1));
+    EXPECT_EQ(form->treebox->Accessible.name, "tree picture");
+
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    dragOnto(3, 2);
+    EXPECT_EQ(treeItem(2), "parent 1, child 3, next 0, previous 0, column 2, row 1");
+    chooseMode(emDelete);
+    click(2);
+    EXPECT_EQ(treeItem(2), "set aside");
+    EXPECT_EQ(treeItem(3), "set aside");
+    EXPECT_EQ(itemsOf(form->treebox)[2].rect, TRect{});
+}
+
+TEST_F(ScreenReaderTest, OverviewItemsSayTheCellColourWhileShown) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    chooseMode(emDelete);
+    click(2);
+    const TControl* b = form->SpeedButton1;
+    const int x = b->Left() + 5, y = b->Top() + 5;
+    simulate::mouseMove(form, x, y);
+    simulate::mousePress(form, mbLeft, x, y);
+    EXPECT_EQ(form->treebox->Accessible.name, "element overview");
+    EXPECT_EQ(treeItem(1), "linked: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(treeItem(2), "not linked back: parent 1, child 0, next 0, previous 0");
+    EXPECT_EQ(treeItem(3), "free: parent 0, child 0, next 0, previous 0");
+    simulate::mouseRelease(form, mbLeft, x, y);
+    EXPECT_EQ(form->treebox->Accessible.name, "tree picture");
+    EXPECT_EQ(treeItem(2), "set aside");
+}
+
+TEST_F(ScreenReaderTest, JournalItemsAreTheLinesAsShown) {
+    clickButton(form->startBtn);  // link on
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    dragOnto(3, 1);
+    std::vector<TAccessibleItem> items = itemsOf(form->actionbox);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].name, "insCB 2 (0)");
+    EXPECT_EQ(items[0].description, "");
+    EXPECT_EQ(items[1].name, "insCB 3 (0) L");
+    EXPECT_EQ(items[1].description, "linked with the line above");
+}
+
+TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
+    EXPECT_EQ(form->menuBtn->Accessible.itemRole, arRadioButton);
+    chooseMode(emReplace);
+    const std::vector<TAccessibleItem> items = itemsOf(form->menuBtn);
+    ASSERT_EQ(items.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(items[i].name, modeTable[i].caption);
+        EXPECT_EQ(items[i].description, modeTable[i].hint);
+        EXPECT_EQ(items[i].checked, i == emReplace) << i;
+    }
+    for (TSpeedButton* button : {form->initBtn, form->startBtn, form->downbtn, form->undoBtn, form->purgeBtn,
+                                 form->SpeedButton1}) {
+        EXPECT_FALSE(button->Hint().empty()) << button->Caption();
+        EXPECT_TRUE(button->ShowHint()) << button->Caption();
+    }
+    EXPECT_EQ(form->startBtn->Accessible.role, arToggleButton);
+    EXPECT_EQ(form->Image1->Accessible.name, "visit website");
+}
