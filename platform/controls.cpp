@@ -88,7 +88,8 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     if (devicePixelRatio() != s.scale) p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect r = e->rect();
     const int k = s.scale;
-    p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+    if (s.image.isNull()) p.fillRect(r, QColor::fromRgb(s.solid));
+    else p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
 
 // A control that keeps no pixels is drawn whole in every paint event, a band
@@ -107,13 +108,13 @@ void TControlWidget::paintUnretained(const QRect& area) {
         const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
         if (s.image.size() != band.size() * k) s.image = QImage(band.size() * k, QImage::Format_RGB32);
         s.image.fill(Qt::white);
-        s.origin = band.topLeft();
+        s.area = band;
         control_->Paint();
         p.drawImage(band, s.image);
     }
     inPaint_ = false;
     s.image = QImage();
-    s.origin = QPoint(0, 0);
+    s.area = QRect();
 }
 
 void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }
@@ -434,19 +435,21 @@ void TImage::Paint() {
     c->Brush.Style = bsSolid;
     c->Brush.Color = Color();
     c->FillRect(Rect(0, 0, Width(), Height()));
-    QImage& to = c->Surface()->image;
-    const QImage& from = picture_->Canvas()->Surface()->image;
-    if (from.isNull()) return;
+    TSurface& to = *c->Surface();
+    TSurface& pic = *picture_->Canvas()->Surface();
+    if (pic.area.isEmpty() || to.area.isEmpty()) return;
+    const QImage& from = pic.pixels();
+    QImage& out = to.pixels();
     const QRgb key = from.pixel(0, from.height() - 1);
-    const int w = std::min(from.width(), to.width()), h = std::min(from.height(), to.height());
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const QRgb v = from.pixel(x, y);
-            if (!transparent_ || v != key) to.setPixel(x, y, v);
+    // The picture's top-left corner on the surface, which may hold only a
+    // band of the control; both are at the same scale.
+    const QPoint at = to.toDevice(QRect(0, 0, 1, 1)).topLeft();
+    const QRect span = from.rect().translated(at).intersected(out.rect());
+    for (int y = span.top(); y <= span.bottom(); ++y) {
+        for (int x = span.left(); x <= span.right(); ++x) {
+            const QRgb v = from.pixel(x - at.x(), y - at.y());
+            if (!transparent_ || v != key) out.setPixel(x, y, v);
         }
     }
-    if (TSurface::recordText) {
-        const TSurface& pic = *picture_->Canvas()->Surface();
-        c->Surface()->copyTextCells(pic, pic.layoutRect(), QPoint(0, 0));
-    }
+    if (TSurface::recordText) to.copyTextCells(pic, pic.layoutRect(), QPoint(0, 0));
 }

@@ -1,8 +1,12 @@
-// Controls of the toolkit layer. Every control keeps its on-screen pixels in a
-// retained surface: drawing on its canvas shows at once, and the control's own
-// paint hook (Paint, or a paint box's OnPaint) runs only when the control must
-// be drawn whole: when it is first shown, shown again after being hidden or
-// minimised, invalidated, or resized. The program's own drawing never causes it.
+// Controls of the toolkit layer. Every control that the program draws on (a
+// paint box, a graphic control) keeps its on-screen pixels in a retained
+// surface: drawing on its canvas shows at once, and the control's own paint
+// hook (Paint, or a paint box's OnPaint) runs only when the control must be
+// drawn whole: when it is first shown, shown again after being hidden or
+// minimised, invalidated, or resized. The program's own drawing never causes
+// it. The stock controls that draw only themselves (speed button, label,
+// static text, image) and the form keep no pixels: they are drawn from their
+// state whenever the window system shows them.
 //
 // Mouse: presses, moves and releases of any button reach the control under the
 // mouse; while a button is down the pressed control keeps receiving moves and
@@ -168,6 +172,7 @@ public:
     void SetDown(bool v);
 
     void Paint() override;
+    bool RetainsPixels() const override { return false; }
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -191,6 +196,7 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v);
     void Paint() override;
+    bool RetainsPixels() const override { return false; }
     void TextChanged() override;
 
 private:
@@ -202,6 +208,7 @@ class TStaticText : public TControl {
 public:
     explicit TStaticText(TForm* owner);
     void Paint() override;
+    bool RetainsPixels() const override { return false; }
 };
 
 // A picture. When Transparent, the colour of the picture's bottom-left pixel
@@ -218,6 +225,7 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v) { transparent_ = v; }
     void Paint() override;
+    bool RetainsPixels() const override { return false; }
 
 private:
     std::unique_ptr<TBitmap> picture_;

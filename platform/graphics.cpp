@@ -111,18 +111,28 @@ int clampLayout(int v) { return std::clamp(v, -farOff, farOff); }
 
 QRect TSurface::toDevice(const QRect& r) const {
     const int k = scale;
+    const QPoint origin = area.topLeft();
     const int l = (clampLayout(r.left()) - origin.x()) * k, t = (clampLayout(r.top()) - origin.y()) * k;
     const int rr = (clampLayout(r.right() + 1) - origin.x()) * k, b = (clampLayout(r.bottom() + 1) - origin.y()) * k;
     return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
 }
 
+// A new surface is white and keeps no image until something other than a
+// fill of the whole of it is drawn.
 void TSurface::resize(int w, int h) {
     scale = layoutScale();
-    origin = QPoint(0, 0);
-    QImage next(std::max(w, 0) * scale, std::max(h, 0) * scale, QImage::Format_RGB32);
-    next.fill(Qt::white);
-    image = next;
+    area = QRect(0, 0, std::max(w, 0), std::max(h, 0));
+    image = QImage();
+    solid = qRgb(255, 255, 255);
     textCells.clear();
+}
+
+QImage& TSurface::pixels() {
+    if (image.isNull() && !area.isEmpty()) {
+        image = QImage(deviceRect().size(), QImage::Format_RGB32);
+        image.fill(solid);
+    }
+    return image;
 }
 
 void TSurface::changed(const QRect& device) {
@@ -131,7 +141,7 @@ void TSurface::changed(const QRect& device) {
     // The layout pixels that hold any of the changed device pixels.
     const int l = device.left() / k, t = device.top() / k;
     const int r = (device.right() + k) / k, b = (device.bottom() + k) / k;
-    onChange(QRect(l, t, r - l, b - t).translated(origin));
+    onChange(QRect(l, t, r - l, b - t).translated(area.topLeft()));
 }
 
 void TSurface::addTextCell(const QRect& cell, TColor color) {
@@ -153,19 +163,30 @@ void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint t
 
 namespace {
 
+// Fills device pixels of the surface (the rectangle lies on it). A surface
+// that has no image and is filled whole stays without one.
+void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
+    if (s.image.isNull() && area == s.deviceRect()) {
+        s.solid = rgb;
+        return;
+    }
+    QImage& img = s.pixels();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, rgb);
+    }
+}
+
 // Fills the part of the layout rectangle [l, r) x [t, b) that lies on the
 // surface: k x k device pixels for each layout pixel. Returns the device
 // pixels filled.
 QRect fillClipped(TSurface& s, int l, int t, int r, int b, QRgb rgb) {
     if (r <= l || b <= t) return {};
-    QImage& img = s.image;
-    const QRect area = s.toDevice(QRect(QPoint(l, t), QPoint(r - 1, b - 1))).intersected(img.rect());
+    const QRect all = s.deviceRect();
+    const QRect area = s.toDevice(QRect(QPoint(l, t), QPoint(r - 1, b - 1))).intersected(all);
     if (area.isEmpty()) return area;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(row + area.left(), row + area.right() + 1, rgb);
-    }
     if (TSurface::recordText) s.dropTextCellsIn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    fillDevice(s, area, rgb);
     return area;
 }
 
@@ -243,13 +264,14 @@ void drawRoundRect(QImage& img, QPoint at, QSize size, int penWidth, TColor pen,
 // exactly the shape, and k times the thickness, it has at scale 1.
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
     TSurface& s = *surface_;
-    QImage& img = s.image;
-    if (x2 <= x1 || y2 <= y1 || img.isNull()) return;
+    if (x2 <= x1 || y2 <= y1 || s.area.isEmpty()) return;
+    QImage& img = s.pixels();
     const QRect bounds(x1, y1, x2 - x1, y2 - y1);
     const int w = std::max(Pen.Width, 1);
     const int k = s.scale;
     if (k == 1) {
-        drawRoundRect(img, bounds.topLeft() - s.origin, bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+        drawRoundRect(img, bounds.topLeft() - s.area.topLeft(), bounds.size(), w, Pen.Color, Brush, cornerWidth,
+                      cornerHeight);
         s.changed(s.toDevice(bounds).intersected(img.rect()));
         return;
     }
@@ -316,12 +338,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QRect cell(x, y, run.advance, run.height);
     TSurface& s = *surface_;
     PenPos = {x + cell.width(), y};
-    if (s.image.isNull()) return;
+    if (s.area.isEmpty()) return;
     if (Brush.Style == bsSolid) fillClipped(s, x, y, x + cell.width(), y + cell.height(), toRgb(Brush.Color));
     {
-        QPainter p(&s.image);
+        QPainter p(&s.pixels());
         if (s.scale != 1) p.scale(s.scale, s.scale);
-        if (!s.origin.isNull()) p.translate(-s.origin);
+        if (!s.area.topLeft().isNull()) p.translate(-s.area.topLeft());
         p.setFont(font);
         p.setPen(toQColor(Font.Color));
         p.drawStaticText(QPointF(x, y), run.glyphs);
@@ -329,7 +351,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
     // Antialiased glyphs may reach a little past the cell: an overhang at
     // the sides, the edge of a descender below.
-    s.changed(s.toDevice(cell.adjusted(-2, -1, 2, 1)).intersected(s.image.rect()));
+    s.changed(s.toDevice(cell.adjusted(-2, -1, 2, 1)).intersected(s.deviceRect()));
 }
 
 int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }
@@ -338,33 +360,37 @@ int TCanvas::TextHeight(const std::string&) { return QFontMetrics(toQFont(Font))
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     TSurface& to = *surface_;
-    const TSurface& from = *src.surface_;
+    TSurface& from = *src.surface_;
     const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
-    if (dest.Width() == srcRect.Width() && dest.Height() == srcRect.Height() && to.scale == from.scale) {
-        // Same size: a clipped row copy.
+    const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
+    if (d.size() == s0.size() && to.scale == from.scale) {
+        // Same size: a clipped row copy, or a fill where the source is solid.
         const QRect s1 = from.toDevice(s0);
-        const QPoint shift = to.toDevice(QRect(dest.left, dest.top, 1, 1)).topLeft() - s1.topLeft();
-        const int dx = shift.x(), dy = shift.y();
-        QRect s = s1.intersected(from.image.rect());
-        s = s.translated(dx, dy).intersected(to.image.rect()).translated(-dx, -dy);
+        const QPoint shift = to.toDevice(QRect(d.topLeft(), QSize(1, 1))).topLeft() - s1.topLeft();
+        QRect s = s1.intersected(from.deviceRect());
+        s = s.translated(shift).intersected(to.deviceRect()).translated(-shift);
         if (s.isEmpty()) return;
-        for (int y = s.top(); y <= s.bottom(); ++y) {
-            const auto* in = reinterpret_cast<const QRgb*>(from.image.constScanLine(y)) + s.left();
-            auto* out = reinterpret_cast<QRgb*>(to.image.scanLine(y + dy)) + s.left() + dx;
-            std::copy(in, in + s.width(), out);
+        if (from.image.isNull()) {
+            fillDevice(to, s.translated(shift), from.solid);
+        } else {
+            QImage& out = to.pixels();
+            for (int y = s.top(); y <= s.bottom(); ++y) {
+                const auto* in = reinterpret_cast<const QRgb*>(from.image.constScanLine(y)) + s.left();
+                auto* row = reinterpret_cast<QRgb*>(out.scanLine(y + shift.y())) + s.left() + shift.x();
+                std::copy(in, in + s.width(), row);
+            }
         }
-        if (TSurface::recordText) to.copyTextCells(from, s0, QPoint(dest.left, dest.top));
-        to.changed(s.translated(dx, dy));
+        if (TSurface::recordText) to.copyTextCells(from, s0, d.topLeft());
+        to.changed(s.translated(shift));
         return;
     }
-    const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
-    if (to.image.isNull() || from.image.isNull()) return;
+    if (to.area.isEmpty() || from.area.isEmpty()) return;
     {
-        QPainter p(&to.image);
+        QPainter p(&to.pixels());
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(to.toDevice(d), from.image, from.toDevice(s0));
+        p.drawImage(to.toDevice(d), from.pixels(), from.toDevice(s0));
     }
-    to.changed(to.toDevice(d).intersected(to.image.rect()));
+    to.changed(to.toDevice(d).intersected(to.deviceRect()));
 }
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
@@ -377,7 +403,7 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
 TColor TCanvas::Pixel(int x, int y) const {
     const TSurface& s = *surface_;
     if (!s.layoutRect().contains(x, y)) return 0;
-    const QRgb v = s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft());
+    const QRgb v = s.image.isNull() ? s.solid : s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft());
     return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
            (static_cast<TColor>(qBlue(v)) << 16);
 }

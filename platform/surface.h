@@ -21,20 +21,26 @@ int layoutScale();
 
 class TSurface {
 public:
+    // The pixels. A surface on which nothing but fills of the whole of it
+    // has been drawn keeps no image: every pixel is `solid`.
     QImage image;
+    QRgb solid = 0xFFFFFFFF;
     int scale = 1;
-    // The layout pixel at the image's top-left corner: (0, 0) for a surface
-    // that holds all of its control, another for one that holds a part of it
-    // only while that part is painted.
-    QPoint origin;
+    // The layout pixels the surface holds: (0, 0) to its size for a surface
+    // that holds all of its control, one band of it for a control that keeps
+    // no pixels while that band is painted.
+    QRect area;
     // Called with the rectangle, in layout pixels, that a drawing changed
     // (already clipped to the surface).
     std::function<void(const QRect&)> onChange;
 
     // Makes the surface w x h layout pixels, white, at the application's scale.
     void resize(int w, int h);
-    // The layout pixels that the image holds.
-    QRect layoutRect() const { return QRect(origin, QSize(image.width() / scale, image.height() / scale)); }
+    QRect layoutRect() const { return area; }
+    // The image's own rectangle, whether or not it has been made yet.
+    QRect deviceRect() const { return QRect(0, 0, area.width() * scale, area.height() * scale); }
+    // The image, made of the solid colour first if there was none.
+    QImage& pixels();
     // The device pixels of the image that hold a rectangle of layout pixels.
     QRect toDevice(const QRect& r) const;
     // Takes a changed rectangle in device pixels and reports it in layout pixels.
