@@ -64,6 +64,27 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y) {
     processEvents();
 }
 
+// Each event a millisecond after the one before, as a quick hand makes them (the
+// test library's own double click gives all four one time stamp); the clock
+// then moves on past the double-click interval, so that the next press starts
+// afresh.
+void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y) {
+    QWindow* window = windowOf(form);
+    const Qt::MouseButton b = toQt(button);
+    const QPointF local(x, y);
+    const QPointF global = window->mapToGlobal(local);
+    for (int i = 0; i < 2; ++i) {
+        QTestPrivate::qtestMouseButtons.setFlag(b, true);
+        qt_handleMouseEvent(window, local, global, QTestPrivate::qtestMouseButtons, b, QEvent::MouseButtonPress,
+                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
+        QTestPrivate::qtestMouseButtons.setFlag(b, false);
+        qt_handleMouseEvent(window, local, global, QTestPrivate::qtestMouseButtons, b, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    processEvents();
+}
+
 void processEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

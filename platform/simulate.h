@@ -15,6 +15,9 @@ namespace simulate {
 void mouseMove(TForm* form, int x, int y);
 void mousePress(TForm* form, TMouseButton button, int x, int y);
 void mouseRelease(TForm* form, TMouseButton button, int x, int y);
+// Two presses and releases in quick succession at one point, which the window
+// system reports with a double click after the second press.
+void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
 // Handles every event that is waiting, repaints included.
 void processEvents();
 // The pixel that the screen shows at a point of the form's client area,

@@ -42,7 +42,7 @@ const Row rows[] = {
     {"previoustext", &TForm1::previoustext, 72,  632, 41,  21,  "",         formFont()},
     {"msglabel",     &TForm1::msglabel,     8,   688, 241, 17,  "",         formFont(), true},
     {"actionbox",    &TForm1::actionbox,    256, 16,  190, 700, "",         formFont()},
-    {"treebox",      &TForm1::treebox,      464, 16,  505, 700, "",         formFont()},
+    {"treebox",      &TForm1::treebox,      464, 16,  pictureWidth, pictureHeight, "", formFont()},
 };
 // clang-format on
 

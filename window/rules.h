@@ -68,6 +68,9 @@ constexpr int boxHeight = 20;
 constexpr int columnPitch = 65;
 constexpr int rowPitch = 30;
 constexpr int gridMargin = 5;
+// The tree picture's size.
+constexpr int pictureWidth = 505;
+constexpr int pictureHeight = 700;
 // The free elements' column and how many of them it shows.
 constexpr uint16_t freeColumn = 8;
 constexpr uint16_t freeRows = 23;

@@ -97,6 +97,17 @@ TEST_F(Window, PressedControlCapturesMovesAndRelease) {
     EXPECT_EQ(log, want);
 }
 
+// The window system follows the second press of a double click with a double
+// click event; the control hears two presses and two releases, not a third
+// press.
+TEST_F(Window, ADoubleClickIsTwoPressesAndTwoReleases) {
+    simulate::mouseMove(form, 120, 70);
+    for (TMouseButton b : {mbLeft, mbRight}) simulate::mouseDoubleClick(form, b, 120, 70);
+    const std::vector<std::string> want = {"move 20,20", "down 0 20,20", "up 0 20,20", "down 0 20,20", "up 0 20,20",
+                                           "down 1 20,20", "up 1 20,20", "down 1 20,20", "up 1 20,20"};
+    EXPECT_EQ(log, want);
+}
+
 TEST_F(Window, EveryMouseButtonReachesTheControl) {
     for (TMouseButton b : {mbLeft, mbRight, mbMiddle}) {
         simulate::mousePress(form, b, 120, 70);

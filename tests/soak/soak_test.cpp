@@ -4,7 +4,8 @@
 // system's dispatch. The stream leans toward whole gestures (hover a box, press, drag
 // to another box, release) so that edits happen, and mixes in stray presses and
 // releases, a second button during a drag, and moves anywhere. After every event the
-// tree store's invariants must hold, and a few rules of the window besides. A
+// tree store's invariants must hold, the layout the picture would show must be
+// sound, and a few rules of the window besides. A
 // watchdog ends the process if one event does not finish within 10 s (a hang guard:
 // an endless walk of the tree, for example).
 #include <algorithm>
@@ -153,7 +154,7 @@ class Soak : public MainWindow {
   std::vector<uint32_t> reachableBoxes() const {
     std::vector<uint32_t> boxes;
     for (uint32_t n = 1; n <= maxElement; n++) {
-      if (!hasPlace(n)) continue;
+      if (!rules::hasPlace(n)) continue;
       const TRect r = form->elementRect(n);
       if (r.right < form->treebox->Width() && r.bottom < form->treebox->Height()) boxes.push_back(n);
     }
@@ -370,7 +371,9 @@ TEST_F(Soak, TwentyThousandRandomEventsKeepTheStoreSound) {
     send(e);
     watchdog.end();
 
-    std::string problem = checkStore();
+    std::vector<uint32_t> tree;
+    std::string problem = checkStore(tree);
+    if (problem.empty()) problem = checkLayoutNow(tree);
     if (problem.empty()) problem = checkWindow(e, before, draggingBefore);
     if (!problem.empty()) {
       std::string trail;

@@ -6,40 +6,48 @@ using namespace tree_unit;
 
 std::string CheckedStore::reset() {
   if (keepLog_) log_ << "init; ";
-  resetStore();
+  rules::resetTree(markedElement, scanMove);
+  rules::layOutPicture();
   expected_.clear();
   modelMode_ = 0;
   modelPending_ = 0;
   return check();
 }
 
-std::string CheckedStore::edit(Edit kind, uint32_t target, uint32_t source) {
+// A refusal must change nothing but the places, which the window lays out again
+// after a release all the same.
+std::string CheckedStore::refused(rules::TRefusal r, const StoreImage& before, bool laysOut) {
+  if (keepLog_) log_ << " refused: " << refusalName(r) << "; ";
+  refusals++;
+  refusedAs[r]++;
+  if (laysOut) rules::layOutPicture();
+  const std::string changed = diffImages(before, StoreImage::take());
+  if (!changed.empty()) return "a refused edit changed the store:\n" + changed;
+  return check(laysOut);
+}
+
+std::string CheckedStore::edit(TEditMode m, uint32_t target, uint32_t source) {
+  if (m == emMark) return mark(source);
+  const bool drags = rules::modeRow(m).drags;
   if (keepLog_) {
-    log_ << editName(kind) << '(';
-    if (kind != edDelete) log_ << target << ", ";
+    log_ << rules::modeRow(m).caption << '(';
+    if (drags) log_ << target << ", ";
     log_ << source << ')';
   }
-  const Refusal refusal = checkEdit(kind, target, source);
-  if (refusal != rfNone) {
-    if (keepLog_) log_ << " refused: " << refusalName(refusal) << "; ";
-    refusals++;
-    refusedAs[refusal]++;
-    const StoreImage before = StoreImage::take();
-    layOut();  // the release redraws the picture all the same
-    const std::string changed = diffImages(before, StoreImage::take());
-    if (!changed.empty()) return "a refused edit changed the store:\n" + changed;
-    return check();
-  }
+  const StoreImage before = StoreImage::take();
+  Expected x{};
+  x.before = linkTable();
+  // Every release on the picture lays it out again, whatever the press did.
+  rules::TRefusal refusal = rules::checkSource(m, source);
+  if (refusal != rules::rfNone) return refused(refusal, before, true);
+  refusal = drags ? rules::drop(m, source, target) : rules::deleteSource(source);
+  if (refusal != rules::rfNone) return refused(refusal, before, true);
+  rules::layOutPicture();
   if (keepLog_) log_ << "; ";
   edits++;
 
-  Expected x{};
-  x.before = linkTable();
-  applyEdit(kind, target, source);
-  layOut();
-
-  x.action = editAction(kind);
-  x.element = kind == edReplace ? target : source;
+  x.action = editAction(m);
+  x.element = m == emReplace ? target : source;
   x.linked = modelPending_;
   modelPending_ = modelMode_;
 
@@ -67,7 +75,7 @@ std::string CheckedStore::undo() {
   if (journalTop == 0) {
     if (keepLog_) log_ << "undo on an empty journal; ";
     if (!expected_.empty()) return "the journal is empty but should hold " + std::to_string(expected_.size());
-    layOut();
+    rules::layOutPicture();
     return check();
   }
   if (expected_.empty()) return "the journal holds " + std::to_string(journalTop) + " entries but should be empty";
@@ -87,7 +95,7 @@ std::string CheckedStore::undo() {
 
   const std::string problem = checkUndone(oldest);
   if (!problem.empty()) return "undo did not restore the table:\n" + problem;
-  layOut();
+  rules::layOutPicture();
   return check();
 }
 
@@ -98,7 +106,7 @@ std::string CheckedStore::purge() {
   expected_.clear();
   // The purge button does not redraw the tree: freed elements stay off the picture
   // until the next redraw.
-  return check();
+  return check(false);
 }
 
 std::string CheckedStore::link(bool on) {
@@ -107,11 +115,43 @@ std::string CheckedStore::link(bool on) {
   else linkOff();
   modelMode_ = on ? 1 : 0;
   modelPending_ = 0;
+  return check(false);
+}
+
+std::string CheckedStore::mark(uint32_t s) {
+  if (keepLog_) log_ << "mark(" << s << "); ";
+  marks++;
+  const rules::TMarkPress p = rules::markPress(s);
+  if (p.markTo != 0) rules::markElement(markedElement, p.markTo);
+  else rules::unmarkElement(markedElement);
+  if (p.restartScan) scanMove = tree_unit::smChild;
+  rules::layOutPicture();  // the release
   return check();
 }
 
-std::string CheckedStore::check() {
+std::string CheckedStore::scan() {
+  if (keepLog_) log_ << "scan; ";
+  scans++;
+  TElementNr reached = 0;
+  const StoreImage before = StoreImage::take();
+  const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
+  if (r != rules::rfNone) return refused(r, before, false);
+  if (reached != 0) rules::markElement(markedElement, reached);
+  return check(false);
+}
+
+// The store's invariants, the mark, the layout (the one just made, or else the one
+// the window would draw now), and the journal against its model.
+std::string CheckedStore::check(bool laidOut) {
   std::string problem = checkStore(tree_);
+  if (!problem.empty()) return problem;
+  // At most the marked element carries the mark (an undo that frees it clears it).
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    if (elements[e].marked != 0 && e != markedElement)
+      return "element " + std::to_string(e) + " is marked but the marked element is " +
+             std::to_string(markedElement);
+  }
+  problem = laidOut ? checkLayout(tree_) : checkLayoutNow(tree_);
   if (problem.empty()) problem = checkJournal();
   return problem;
 }

@@ -1,6 +1,8 @@
 #include "tests/support/store_invariants.h"
 
+#include <array>
 #include <bitset>
+#include <utility>
 #include <sstream>
 
 namespace store_support {
@@ -11,14 +13,10 @@ namespace {
 
 using ElementSet = std::bitset<maxElement + 1>;
 
-constexpr uint16_t freeColumn = 8;
-constexpr uint32_t freeRows = 23;
-
 bool isElement(uint32_t e) { return e >= 1 && e <= maxElement; }
 
-bool isCleared(uint32_t e) {
-  const TElement& el = elements[e];
-  return el.used == 0 && el.parent == 0 && el.child == 0 && el.next == 0 && el.previous == 0;
+bool insidePicture(const rules::TBox& b) {
+  return b.left >= 0 && b.top >= 0 && b.right <= pictureWidth && b.bottom <= pictureHeight;
 }
 
 // Marks e and everything below it, following child and next links; each element is
@@ -103,140 +101,160 @@ std::string checkStore() {
   return checkStore(tree);
 }
 
-void startState() {
-  initTree();
-  elements[1].used = 1;
-  elements[1].marked = 1;
-  elements[1].x = 1;
-  elements[1].y = 1;
-  freeCount -= 1;
+std::string checkLayout(const std::vector<uint32_t>& tree) {
+  std::ostringstream out;
+  ElementSet inTree;
+  for (uint32_t e : tree) inTree[e] = true;
+  if (elements[1].x != 1 || elements[1].y != 1)
+    out << "element 1 stands at " << elements[1].x << ',' << elements[1].y << "; ";
+  for (uint32_t e : tree) {
+    const TElement& el = elements[e];
+    if (!rules::hasPlace(e)) {
+      out << "element " << e << " of the tree has no place; ";
+      continue;
+    }
+    if (e == 1) continue;
+    if (el.previous != 0) {
+      const TElement& p = elements[el.previous];
+      if (el.x != p.x || el.y <= p.y)
+        out << "element " << e << " at " << el.x << ',' << el.y << " is not below its previous sibling at " << p.x
+            << ',' << p.y << "; ";
+    } else if (el.parent != 0) {
+      const TElement& p = elements[el.parent];
+      if (el.x != p.x + 1 || el.y != p.y)
+        out << "element " << e << " at " << el.x << ',' << el.y << " is not right of its parent at " << p.x << ','
+            << p.y << "; ";
+    }
+  }
+  // The free column: rows 1, 2, ... in order of number, while the boxes fit.
+  uint32_t row = 0, column = 0;
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    if (elements[e].used != 0) continue;
+    if (!rules::hasPlace(e)) {
+      const int nextTop = rowPitch * int(row) + gridMargin;
+      if (nextTop + boxHeight <= pictureHeight)
+        out << "free element " << e << " has no place, but row " << row + 1 << " of the free column fits; ";
+      continue;
+    }
+    const TElement& el = elements[e];
+    if (column == 0) column = el.x;
+    if (el.x != column) out << "free element " << e << " stands in column " << el.x << ", not " << column << "; ";
+    if (el.y != row + 1) out << "free element " << e << " stands in row " << el.y << ", not " << row + 1 << "; ";
+    row = el.y;
+    if (!insidePicture(rules::elementBox(e))) out << "free element " << e << " stands outside the picture; ";
+  }
+  return out.str();
+}
+
+std::string checkLayoutNow(const std::vector<uint32_t>& tree) {
+  std::array<std::pair<uint16_t, uint16_t>, maxElement + 1> places{};
+  for (uint32_t e = 1; e <= maxElement; e++) places[e] = {elements[e].x, elements[e].y};
+  rules::layOutPicture();
+  const std::string problem = checkLayout(tree);
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    elements[e].x = places[e].first;
+    elements[e].y = places[e].second;
+  }
+  return problem;
+}
+
+uint32_t underCentre(uint32_t e) {
+  if (!isElement(e) || !rules::hasPlace(e)) return 0;
+  const rules::TBox b = rules::elementBox(e);
+  return rules::elementAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
 
 void resetStore() {
-  startState();
-  layOut();
+  TElementNr marked;
+  TScanMove move;
+  rules::resetTree(marked, move);
+  rules::layOutPicture();
 }
 
-void layOut() {
-  uint32_t e = 1;
-  uint16_t column = 1, row = 1;
-  TScanMove move = smChild;
-  for (uint32_t steps = 0; steps <= 4 * maxElement; steps++) {
-    move = scanStep(e, move);
-    if (move == smNone || !isElement(e)) break;
-    if (move == smParent) --column;
-    else if (move == smChild) ++column;
-    else if (move == smNext) ++row;
-    if (move == smChild || move == smNext) {
-      elements[e].x = column;
-      elements[e].y = row;
+bool isCleared(uint32_t e) {
+  const TElement& el = elements[e];
+  return el.used == 0 && el.parent == 0 && el.child == 0 && el.next == 0 && el.previous == 0;
+}
+
+void take(void (*edit)(uint32_t target, uint32_t source), uint32_t target, uint32_t s) {
+  elements[s].used = 1;
+  edit(target, s);
+}
+
+namespace {
+
+// Writes the chain of siblings that begins with first, all expected to have parent.
+void writeChain(std::ostringstream& out, uint32_t first, uint32_t parent, int& budget) {
+  uint32_t previous = 0;
+  for (uint32_t e = first; e != 0; e = elements[e].next) {
+    if (--budget < 0 || !isElement(e)) {
+      out << "...";
+      return;
     }
-  }
-  uint32_t freeRow = 1;
-  for (uint32_t n = 1; n <= maxElement; n++) {
-    if (elements[n].used != 0) continue;
-    const bool shown = freeRow <= freeRows;
-    elements[n].x = shown ? freeColumn : 0;
-    elements[n].y = shown ? static_cast<uint16_t>(freeRow) : 0;
-    if (shown) freeRow++;
-  }
-}
-
-bool hasPlace(uint32_t e) { return isElement(e) && elements[e].x != 0 && elements[e].y != 0; }
-
-void clearPlaces(uint32_t root) {
-  for (uint32_t n = 1; n <= maxElement; n++) {
-    if (inSubtree(n, root)) {
-      elements[n].x = 0;
-      elements[n].y = 0;
+    if (previous != 0) out << ' ';
+    out << e;
+    if (elements[e].parent != parent || elements[e].previous != previous) out << '?';
+    if (elements[e].child != 0) {
+      out << '(';
+      writeChain(out, elements[e].child, e, budget);
+      out << ')';
     }
+    previous = e;
   }
 }
 
-const char* editName(Edit kind) {
-  static const char* const names[editKinds] = {"placeA", "placeB", "placeChildA", "placeChildB",
-                                               "replace", "delete"};
-  return kind < editKinds ? names[int(kind)] : "?";
+}  // namespace
+
+std::string shape() {
+  std::ostringstream out;
+  int budget = 2 * static_cast<int>(maxElement);
+  writeChain(out, 1, 0, budget);
+  return out.str();
 }
 
-const char* refusalName(Refusal r) {
+std::vector<TEditMode> editModes() {
+  std::vector<TEditMode> modes;
+  for (const TModeRow& row : modeTable) {
+    if (row.action != eaNone) modes.push_back(row.mode);
+  }
+  return modes;
+}
+
+uint8_t editAction(TEditMode m) { return rules::modeRow(m).action; }
+
+std::vector<uint32_t> legalSources(TEditMode m) {
+  std::vector<uint32_t> out;
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    if (underCentre(e) == e && rules::checkSource(m, e) == rules::rfNone) out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<uint32_t> legalTargets(TEditMode m, uint32_t source) {
+  std::vector<uint32_t> out;
+  if (!rules::modeRow(m).drags) return out;
+  for (uint32_t e = 1; e <= maxElement; e++) {
+    if (underCentre(e) == e && rules::checkDrop(m, source, e) == rules::rfNone) out.push_back(e);
+  }
+  return out;
+}
+
+const char* refusalName(rules::TRefusal r) {
   switch (r) {
-    case rfNone: return "taken";
-    case rfSourceUnplaced: return "no element pressed";
-    case rfRootSource: return "element 1 pressed";
-    case rfSourceInUse: return "source not free";
-    case rfSourceFree: return "free element pressed";
-    case rfTargetUnplaced: return "no drop target";
-    case rfTargetFree: return "drop onto a free element";
-    case rfSameElement: return "drop onto itself";
-    case rfOwnSubtree: return "drop into own subtree";
-    case rfRootTarget: return "drop onto element 1";
+    case rules::rfNone: return "taken";
+    case rules::rfNoMode: return "no mode";
+    case rules::rfNoElement: return "no element pressed";
+    case rules::rfRootSource: return "element 1 pressed";
+    case rules::rfSourceInUse: return "source not free";
+    case rules::rfSourceFree: return "free element pressed";
+    case rules::rfNoTarget: return "no drop target";
+    case rules::rfTargetFree: return "drop onto a free element";
+    case rules::rfSameElement: return "drop onto itself";
+    case rules::rfOwnSubtree: return "drop into own subtree";
+    case rules::rfRootTarget: return "drop onto element 1";
+    case rules::rfNoMark: return "no element marked";
   }
   return "?";
-}
-
-uint8_t editAction(Edit kind) {
-  // The child placements record each other's codes, as the store defines them.
-  static const uint8_t actions[editKinds] = {eaInsA, eaInsB, eaInsCB, eaInsCA, eaRepl, eaDel};
-  return kind < editKinds ? actions[int(kind)] : uint8_t(eaNone);
-}
-
-Refusal checkSource(Edit kind, uint32_t s) {
-  if (!hasPlace(s)) return rfSourceUnplaced;
-  if (kind == edDelete) {
-    if (elements[s].used != 1) return rfSourceFree;
-    if (s == 1) return rfRootSource;
-    return rfNone;
-  }
-  if (s == 1) return rfRootSource;
-  if (kind == edReplace && elements[s].used != 0) return rfSourceInUse;
-  return rfNone;
-}
-
-Refusal checkEdit(Edit kind, uint32_t target, uint32_t source) {
-  const Refusal r = checkSource(kind, source);
-  if (r != rfNone || kind == edDelete) return r;
-  if (!hasPlace(target)) return rfTargetUnplaced;
-  if (elements[target].used != 1) return rfTargetFree;
-  if (target == source) return rfSameElement;
-  if (kind != edReplace && inSubtree(target, source)) return rfOwnSubtree;
-  if ((kind == edPlaceB || kind == edReplace) && target == 1) return rfRootTarget;
-  return rfNone;
-}
-
-void applyEdit(Edit kind, uint32_t target, uint32_t source) {
-  if (kind != edDelete) elements[source].used = 1;
-  switch (kind) {
-    case edPlaceA: placeA(target, source); break;
-    case edPlaceB: placeB(target, source); break;
-    case edPlaceChildA: placeChildA(target, source); break;
-    case edPlaceChildB: placeChildB(target, source); break;
-    case edReplace:
-      replaceElement(target, source);
-      clearPlaces(target);
-      break;
-    case edDelete:
-      deleteElement(source);
-      clearPlaces(source);
-      break;
-  }
-}
-
-std::vector<uint32_t> legalSources(Edit kind) {
-  std::vector<uint32_t> out;
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (checkSource(kind, e) == rfNone) out.push_back(e);
-  }
-  return out;
-}
-
-std::vector<uint32_t> legalTargets(Edit kind, uint32_t source) {
-  std::vector<uint32_t> out;
-  if (kind == edDelete) return out;
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (checkEdit(kind, e, source) == rfNone) out.push_back(e);
-  }
-  return out;
 }
 
 LinkTable linkTable() {

@@ -1,6 +1,8 @@
-// The tree store's invariants and the rules by which the window's gestures choose
-// the operands of an edit, shared by the random sessions, the fuzz target and the
-// soak test of the window. Standard library and the tree store only.
+// The tree store's invariants and what the picture's layout must show, shared by the
+// random sessions, the fuzz target and the soak test of the window, with the test
+// helpers they have in common. The rules themselves are the window's (window/
+// rules.h): nothing here says again what a gesture may do or where a box goes.
+// Standard library, the tree store and the window's rules only.
 #pragma once
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "tree/tree_unit.h"
+#include "window/rules.h"
 
 namespace store_support {
 
@@ -36,72 +39,62 @@ std::string checkStore(std::vector<uint32_t>& tree);
 std::string checkStore();
 
 // ---------------------------------------------------------------------------------
-// Places, as the tree picture gives them
+// The picture's layout
 
-// The window's reset: the store's reset, then element 1 in use and marked at
-// column 1, row 1, with 49 free elements left.
-void startState();
+// What the picture must show after its layout (rules::layOutPicture), "" when it
+// does, else what is wrong:
+//   - element 1 stands at column 1, row 1, and every element the walk enters has
+//     a place: a first child one column right of its parent on the parent's row,
+//     a later sibling in its previous sibling's column on a lower row;
+//   - the free elements with a place stand in one column, in order of number from
+//     the top row down without a gap, each box wholly inside the picture, and a
+//     free element goes without a place only when the next row would not fit.
+// `tree` is the walk's elements, as checkStore gives them.
+std::string checkLayout(const std::vector<uint32_t>& tree);
 
-// The window's start state: startState, and the picture laid out.
+// checkLayout of the layout the window would draw now, without keeping it: the
+// places are laid out, checked and put back as they were, so that a step where the
+// window draws nothing keeps the places the window has. Call it only on a store
+// that checkStore passes (its walk ends).
+std::string checkLayoutNow(const std::vector<uint32_t>& tree);
+
+// What the hit test finds at the centre of e's box: 0 when e has no place.
+uint32_t underCentre(uint32_t e);
+
+// ---------------------------------------------------------------------------------
+// Shared test helpers
+
+// The window's start state, the picture laid out.
 void resetStore();
 
-// Lays the picture out as the window's drawTree does: the walk from element 1 gives
-// each element it enters its column and row, the first 23 free elements by number
-// fill column 8, and every other free element loses its place. Elements the walk does
-// not reach keep whatever place they have.
-void layOut();
+// Whether a record is free with no links, as a freed element must be.
+bool isCleared(uint32_t e);
 
-// Whether e is an element with a place, that is, one the hit test can find.
-bool hasPlace(uint32_t e);
+// Takes free element s into use and hangs it onto target with one of the store's
+// edits, as a gesture would, without the gesture's checks or the picture.
+void take(void (*edit)(uint32_t target, uint32_t source), uint32_t target, uint32_t s);
 
-// Takes root and every element below it off the picture: what the delete and
-// replace gestures do to the element they set aside.
-void clearPlaces(uint32_t root);
+// The tree reached from element 1, top level included, as "1(2 3(5 6)) 8": children
+// in parentheses after their parent. An element whose parent or previous link does
+// not match its place is followed by "?". Stops with "..." on a loop of links.
+std::string shape();
 
 // ---------------------------------------------------------------------------------
 // Edits as the gestures make them
 
-enum Edit : uint8_t { edPlaceA, edPlaceB, edPlaceChildA, edPlaceChildB, edReplace, edDelete };
-constexpr int editKinds = 6;
+// The modes that make an edit: all but "mark".
+std::vector<TEditMode> editModes();
 
-// Why the gestures would not make an edit; rfNone: they would.
-enum Refusal : uint8_t {
-  rfNone,
-  rfSourceUnplaced,  // nothing the hit test finds where the press was
-  rfRootSource,      // element 1 pressed (in "delete": element 1 to delete)
-  rfSourceInUse,     // "replace" takes only a free element
-  rfSourceFree,      // "delete" of a free element does nothing
-  rfTargetUnplaced,  // no element under the drag box's corner
-  rfTargetFree,      // the drop target must be in use
-  rfSameElement,     // dropped onto itself
-  rfOwnSubtree,      // a place mode onto the source's own subtree
-  rfRootTarget,      // "place-B" and "replace" not onto element 1
-};
+// The journal action the edit of mode m records.
+uint8_t editAction(TEditMode m);
 
-const char* editName(Edit kind);
-const char* refusalName(Refusal r);
+// The elements the hit test can find that a press in mode m accepts, and the ones
+// a drop of source accepts, by number.
+std::vector<uint32_t> legalSources(TEditMode m);
+std::vector<uint32_t> legalTargets(TEditMode m, uint32_t source);
 
-// The journal action an edit records.
-uint8_t editAction(Edit kind);
-
-// Whether the gestures accept element s as the one pressed to start the edit: the
-// source of a drag, or the element to delete.
-Refusal checkSource(Edit kind, uint32_t s);
-
-// Whether the gestures make the edit: the press on source, then (except for
-// "delete", which acts on source alone) the drop onto target.
-Refusal checkEdit(Edit kind, uint32_t target, uint32_t source);
-
-// The edit as the gesture makes it, for one that checkEdit accepts: the source put
-// into use before a placing edit or a replacement, the edit, and the set-aside
-// element of a replacement (the target) or a deletion (the source) with everything
-// below it taken off the picture. The picture is not laid out again here.
-void applyEdit(Edit kind, uint32_t target, uint32_t source);
-
-// The elements checkSource accepts, and the targets checkEdit accepts for a source,
-// by number.
-std::vector<uint32_t> legalSources(Edit kind);
-std::vector<uint32_t> legalTargets(Edit kind, uint32_t source);
+// A refusal's name for logs.
+const char* refusalName(rules::TRefusal r);
 
 // ---------------------------------------------------------------------------------
 // Snapshots

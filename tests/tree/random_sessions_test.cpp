@@ -1,7 +1,8 @@
-// Seeded random sessions: edits that the window's gestures allow, some that they
-// refuse, undos, purges, link toggles and journal overflows, with the store's
-// invariants checked after every step and every undo compared with the table as it
-// was before the edit it takes back.
+// Seeded random sessions through the window's rules: edits that the gestures allow,
+// some that they refuse, marks, scans, undos, purges, link toggles and journal
+// overflows, with the store's invariants and the picture's layout checked after
+// every step and every undo compared with the table as it was before the edit it
+// takes back.
 #include <random>
 #include <vector>
 
@@ -26,10 +27,12 @@ class Session {
     std::string problem = store.reset();
     for (int step = 0; step < steps && problem.empty(); step++) {
       const int roll = pick(100);
-      if (roll < 66) problem = legalEdit();
-      else if (roll < 82) problem = store.undo();
-      else if (roll < 84) problem = store.purge();
-      else if (roll < 92) problem = store.link(tree_unit::linkMode == 0);
+      if (roll < 62) problem = legalEdit();
+      else if (roll < 78) problem = store.undo();
+      else if (roll < 80) problem = store.purge();
+      else if (roll < 88) problem = store.link(tree_unit::linkMode == 0);
+      else if (roll < 90) problem = store.mark(underCentre(uint32_t(pick(maxElement + 1))));
+      else if (roll < 92) problem = store.scan();
       else problem = anyEdit();
     }
     if (!problem.empty()) problem += "\nsteps: " + store.log();
@@ -43,26 +46,30 @@ class Session {
   uint32_t pickFrom(const std::vector<uint32_t>& v) { return v[size_t(pick(int(v.size())))]; }
 
   // One edit with operands that the gestures accept; nothing if there are none.
+  TEditMode anyEditMode() { return pickMode(editModes()); }
+  TEditMode pickMode(const std::vector<TEditMode>& v) { return v[size_t(pick(int(v.size())))]; }
+
   std::string legalEdit() {
-    const Edit kind = static_cast<Edit>(pick(editKinds));
-    const std::vector<uint32_t> sources = legalSources(kind);
+    const TEditMode mode = anyEditMode();
+    const std::vector<uint32_t> sources = legalSources(mode);
     if (sources.empty()) return "";
     const uint32_t source = pickFrom(sources);
-    if (kind == edDelete) return store.edit(kind, 0, source);
-    const std::vector<uint32_t> targets = legalTargets(kind, source);
+    if (!rules::modeRow(mode).drags) return store.edit(mode, 0, source);
+    const std::vector<uint32_t> targets = legalTargets(mode, source);
     if (targets.empty()) return "";
-    return store.edit(kind, pickFrom(targets), source);
+    return store.edit(mode, pickFrom(targets), source);
   }
 
-  // An edit between any two numbers (0: nothing under the mouse), as a careless
-  // hand would try it: the gestures' checks decide, and a refusal changes nothing.
-  // The source is one with a place half the time, so that the drops get tested.
+  // An edit between the boxes of any two numbers (0: nothing under the mouse), as
+  // a careless hand would try it: the hit test finds what stands there, the rules'
+  // checks decide, and a refusal changes nothing. The source is an element of the
+  // tree half the time, so that the drops get tested.
   std::string anyEdit() {
-    const Edit kind = static_cast<Edit>(pick(editKinds));
+    const TEditMode mode = anyEditMode();
     const std::vector<uint32_t> tree = store.tree();
     const uint32_t source = pick(2) == 0 ? uint32_t(pick(maxElement + 1)) : pickFrom(tree);
     const uint32_t target = pick(2) == 0 ? uint32_t(pick(maxElement + 1)) : pickFrom(tree);
-    return store.edit(kind, target, source);
+    return store.edit(mode, underCentre(target), underCentre(source));
   }
 
   std::mt19937& rng_;
@@ -80,7 +87,7 @@ TEST(RandomSessions, GestureLegalEditsKeepTheStoreSoundAndUndoExactly) {
     groupUndos += session.store.groupUndos;
     undosAfterOverflow += session.store.undosAfterOverflow;
     purges += session.store.purges;
-    ownSubtree += session.store.refusedAs[rfOwnSubtree];
+    ownSubtree += session.store.refusedAs[rules::rfOwnSubtree];
   }
   // The sessions must have reached the paths they are meant to exercise.
   EXPECT_GT(overflows, 0);
@@ -101,10 +108,10 @@ struct Damage {
 void buildSmallTree() {
   resetStore();
   ASSERT_EQ(store_support::checkStore(), "");
-  applyEdit(edPlaceChildA, 1, 2);
-  applyEdit(edPlaceChildA, 2, 3);
-  applyEdit(edPlaceChildA, 1, 4);
-  layOut();
+  ASSERT_EQ(rules::drop(emPlaceChildA, 2, 1), rules::rfNone);
+  ASSERT_EQ(rules::drop(emPlaceChildA, 3, 2), rules::rfNone);
+  ASSERT_EQ(rules::drop(emPlaceChildA, 4, 1), rules::rfNone);
+  rules::layOutPicture();
   ASSERT_EQ(store_support::checkStore(), "");
 }
 
@@ -140,22 +147,63 @@ TEST(StoreChecks, SeeEveryKindOfDamage) {
   }
 }
 
+// The layout check must see a picture that does not show what it should. Each case
+// starts from the laid-out 1(2(3) 4) and moves one box.
+struct LayoutDamage {
+  const char* what;
+  void (*breakIt)();
+  const char* expected;
+};
+
+// The free elements by number: 5 to 50, of which 5 to 27 fill the column.
+const LayoutDamage layoutDamages[] = {
+    {"the free column a row short", [] { tree_unit::elements[27].x = tree_unit::elements[27].y = 0; },
+     "free element 27 has no place, but row 23 of the free column fits"},
+    {"the free column a row long",
+     [] {
+       tree_unit::elements[28].x = freeColumn;
+       tree_unit::elements[28].y = freeRows + 1;
+     },
+     "free element 28 stands outside the picture"},
+    {"a free box out of its column", [] { tree_unit::elements[6].x = freeColumn - 1; },
+     "free element 6 stands in column 7"},
+    {"a first child not beside its parent", [] { tree_unit::elements[3].y = 2; },
+     "element 3 at 3,2 is not right of its parent"},
+    {"a sibling not below the previous one", [] { tree_unit::elements[4].y = 1; },
+     "element 4 at 2,1 is not below its previous sibling"},
+    {"an element of the tree without a place", [] { tree_unit::elements[4].x = 0; },
+     "element 4 of the tree has no place"},
+};
+
+TEST(StoreChecks, SeeAPictureThatIsNotLaidOutAsItMustBe) {
+  buildSmallTree();
+  std::vector<uint32_t> tree;
+  ASSERT_EQ(checkStore(tree), "");
+  ASSERT_EQ(checkLayout(tree), "");
+  for (const LayoutDamage& d : layoutDamages) {
+    buildSmallTree();
+    d.breakIt();
+    const std::string problem = checkLayout(tree);
+    EXPECT_NE(problem.find(d.expected), std::string::npos) << d.what << ": " << problem;
+  }
+}
+
 // A drop into the source's own subtree is refused and changes nothing; the same drop
 // onto a neighbour outside it is taken.
 TEST(StoreChecks, RefuseADropIntoTheSourcesOwnSubtree) {
   buildSmallTree();
-  for (Edit kind : {edPlaceA, edPlaceB, edPlaceChildA, edPlaceChildB}) {
-    EXPECT_EQ(checkEdit(kind, 3, 2), rfOwnSubtree) << editName(kind);
-    EXPECT_EQ(checkEdit(kind, 4, 2), rfNone) << editName(kind);
+  for (TEditMode mode : {emPlaceA, emPlaceB, emPlaceChildA, emPlaceChildB}) {
+    EXPECT_EQ(rules::checkDrop(mode, 2, 3), rules::rfOwnSubtree) << modeTable[mode].caption;
+    EXPECT_EQ(rules::checkDrop(mode, 2, 4), rules::rfNone) << modeTable[mode].caption;
   }
   CheckedStore store;
   ASSERT_EQ(store.reset(), "");
-  ASSERT_EQ(store.edit(edPlaceChildA, 1, 2), "");
-  ASSERT_EQ(store.edit(edPlaceChildA, 2, 3), "");
+  ASSERT_EQ(store.edit(emPlaceChildA, 1, 2), "");
+  ASSERT_EQ(store.edit(emPlaceChildA, 2, 3), "");
   const StoreImage before = StoreImage::take();
-  EXPECT_EQ(store.edit(edPlaceChildB, 3, 2), "");
+  EXPECT_EQ(store.edit(emPlaceChildB, 3, 2), "");
   EXPECT_EQ(diffImages(before, StoreImage::take()), "");
-  EXPECT_EQ(store.refusedAs[rfOwnSubtree], 1);
+  EXPECT_EQ(store.refusedAs[rules::rfOwnSubtree], 1);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 namespace tree_test {
 
-void resetTree() { store_support::startState(); }
+void resetTree() {
+  TElementNr marked;
+  TScanMove move;
+  rules::resetTree(marked, move);
+}
 
 // Takes e into use as the last of a chain that begins with first (0: empty chain).
 static void chainAfterLast(uint32_t first, uint32_t parent, uint32_t e) {
@@ -37,38 +41,6 @@ void buildSample() {
   hang(3, {5, 6});
   hang(6, {7});
   hangTop({8});
-}
-
-// Writes the chain of siblings that begins with first, all expected to have parent.
-static void writeChain(std::ostringstream& out, uint32_t first, uint32_t parent, int& budget) {
-  uint32_t previous = 0;
-  for (uint32_t e = first; e != 0; e = elements[e].next) {
-    if (--budget < 0) {
-      out << "...";
-      return;
-    }
-    if (previous != 0) out << ' ';
-    out << e;
-    if (elements[e].parent != parent || elements[e].previous != previous) out << '?';
-    if (elements[e].child != 0) {
-      out << '(';
-      writeChain(out, elements[e].child, e, budget);
-      out << ')';
-    }
-    previous = e;
-  }
-}
-
-std::string shape() {
-  std::ostringstream out;
-  int budget = 2 * static_cast<int>(maxElement);
-  writeChain(out, 1, 0, budget);
-  return out.str();
-}
-
-bool isCleared(uint32_t e) {
-  const TElement& el = elements[e];
-  return el.used == 0 && el.parent == 0 && el.child == 0 && el.next == 0 && el.previous == 0;
 }
 
 static const char* moveName(TScanMove move) {

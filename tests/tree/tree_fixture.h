@@ -37,10 +37,8 @@ void hangTop(std::initializer_list<uint32_t> kids);
 // shape() gives "1(2 3(5 6(7)) 4) 8". Elements 9 to 50 are free.
 void buildSample();
 
-// The tree reached from element 1, top level included, as "1(2 3(5 6)) 8": children in
-// parentheses after their parent. An element whose parent or previous link does not
-// match its place is followed by "?". Stops with "..." on a loop of links.
-std::string shape();
+// The tree reached from element 1 as text, "1(2 3(5 6)) 8".
+using store_support::shape;
 
 // The links and used flags of all records, and their comparison, as the store
 // checks take them.
@@ -50,8 +48,7 @@ inline Table links() { return store_support::linkTable(); }
 // Every record in which the two tables differ, one per line, or "" when equal.
 inline std::string diff(const Table& before, const Table& after) { return store_support::diffLinks(before, after); }
 
-// Whether a record is free with no links, as a freed element must be.
-bool isCleared(uint32_t e);
+using store_support::isCleared;
 
 // The steps of a walk from start with smChild, as "2 child, 4 child, 2 parent, ...,
 // 1 none", ending at the step that gives smNone or after limit steps with "...".

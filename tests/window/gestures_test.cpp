@@ -14,38 +14,6 @@ namespace {
 
 using namespace tree_unit;
 
-// The tree reached from element 1 as text: "1(2 3(4)) 5" lists children in
-// parentheses after their parent and the top level after element 1. An
-// element whose parent or previous link does not answer its place gets a "?".
-void shapeOf(uint32_t e, uint32_t parent, std::string& out, int& budget) {
-    uint32_t previous = 0;
-    bool first = true;
-    while (e != 0) {
-        if (--budget < 0) {
-            out += "...";
-            return;
-        }
-        if (!first) out += " ";
-        first = false;
-        out += std::to_string(e);
-        if (elements[e].parent != parent || elements[e].previous != previous) out += "?";
-        if (elements[e].child != 0) {
-            out += "(";
-            shapeOf(elements[e].child, e, out, budget);
-            out += ")";
-        }
-        previous = e;
-        e = elements[e].next;
-    }
-}
-
-std::string shape() {
-    std::string out;
-    int budget = 2 * static_cast<int>(maxElement);
-    shapeOf(1, 0, out, budget);
-    return out;
-}
-
 uint32_t freeRecords() {
     uint32_t count = 0;
     for (uint32_t n = 1; n <= maxElement; ++n) count += elements[n].used == 0 ? 1 : 0;
@@ -518,9 +486,7 @@ TEST_P(GestureHiddenElements, NothingHiddenCanBeDraggedAndUndoLosesNoRecord) {
     EXPECT_EQ(freeCount, freeRecords());
     EXPECT_EQ(freeCount, 47u);
     for (uint32_t n = 4; n <= maxElement; ++n) {
-        const TElement& e = elements[n];
-        EXPECT_TRUE(e.used == 0 && e.parent == 0 && e.child == 0 && e.next == 0 && e.previous == 0)
-            << "element " << n << " is not cleanly free";
+        EXPECT_TRUE(isCleared(n)) << "element " << n << " is not cleanly free";
     }
 }
 

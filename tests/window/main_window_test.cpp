@@ -46,10 +46,6 @@ struct MainWindowTest : MainWindow {
         form->Restore();
         simulate::processEvents();
     }
-    static void take(void (*edit)(uint32_t, uint32_t), uint32_t target, uint32_t s) {
-        elements[s].used = 1;
-        edit(target, s);
-    }
 };
 
 TEST_F(MainWindowTest, StartState) {

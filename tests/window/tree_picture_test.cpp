@@ -89,11 +89,6 @@ struct TreePicture : MainWindow {
     Pixel screen() {
         return [this](int x, int y) { return treePixel(x, y); };
     }
-    // Takes free element s into use with edit e, as the gestures would.
-    static void take(void (*edit)(uint32_t, uint32_t), uint32_t target, uint32_t s) {
-        elements[s].used = 1;
-        edit(target, s);
-    }
     // The example tree: root 1, first child 2, second child 3, and 4
     // the only child of 2.
     void buildWorkedExample() {

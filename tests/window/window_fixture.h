@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "platform/simulate.h"
+#include "tests/support/store_invariants.h"
 #include "window/Unit1.h"
+
+// The store helpers the tree tests use too: the tree as text ("1(2 3(4)) 5"),
+// whether a record is cleanly free, and a free element taken into use by an edit.
+using store_support::isCleared;
+using store_support::shape;
+using store_support::take;
 
 // One record as the window sees it, places included.
 struct Rec {
