@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, MenuShowsItsCaptionsWithPlaceADown) {
     EXPECT_EQ(form->menuBtn->Height(), 232);
     // Each button's face on the screen: the down face left of the caption, and
     // ink of a caption across its middle.
-    for (uint8_t n = 0; n < 7; ++n) {
+    for (uint8_t n = 0; n < modeCount; ++n) {
         const TRect r = form->menuBtn->BtnRect(n);
         const int left = form->menuBtn->Left() + r.left, top = form->menuBtn->Top() + r.top;
         const TColor face = n == 0 ? 0x00F0F0F0 : 0x00C0C0C0;
