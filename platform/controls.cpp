@@ -1,8 +1,11 @@
 // Controls: the common control, its Qt widget, and the stock controls.
 #include "platform/controls.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <cmath>
 
 #include "platform/accessibility_p.h"
@@ -90,6 +93,79 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     const int k = s.scale;
     if (s.image.isNull()) p.fillRect(r, QColor::fromRgb(s.solid));
     else p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+    paintMarks(p);
+}
+
+// The focus marks, in layout pixels over the surface's pixels: each mark pixel
+// is a k x k square, like every other primitive.
+void TControlWidget::paintMarks(QPainter& p) {
+    const TForm* form = control_->Owner();
+    if (form == nullptr || !form->MarksShown()) return;
+    const TRect& f = control_->FrameMark();
+    if (f.right - f.left > 4 && f.bottom - f.top > 4) {
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        const int w = f.right - f.left, h = f.bottom - f.top;
+        p.fillRect(f.left, f.top, w, 2, highlight);
+        p.fillRect(f.left, f.bottom - 2, w, 2, highlight);
+        p.fillRect(f.left, f.top + 2, 2, h - 4, highlight);
+        p.fillRect(f.right - 2, f.top + 2, 2, h - 4, highlight);
+    }
+    const TRect& d = control_->DottedMark();
+    if (d.right - d.left > 1 && d.bottom - d.top > 1) {
+        // Every other pixel of the ring, clockwise from the top-left corner.
+        const QColor ink = toQColor(clBlack);
+        int n = 0;
+        auto dot = [&](int x, int y) {
+            if (n++ % 2 == 0) p.fillRect(x, y, 1, 1, ink);
+        };
+        for (int x = d.left; x < d.right; ++x) dot(x, d.top);
+        for (int y = d.top + 1; y < d.bottom; ++y) dot(d.right - 1, y);
+        for (int x = d.right - 2; x >= d.left; --x) dot(x, d.bottom - 1);
+        for (int y = d.bottom - 2; y > d.top; --y) dot(d.left, y);
+    }
+}
+
+namespace {
+
+// The key code of OnKeyDown for a toolkit key; 0 for keys the program has no use for.
+uint16_t toKeyCode(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return vkTab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return vkReturn;
+        case Qt::Key_Escape: return vkEscape;
+        case Qt::Key_Space: return vkSpace;
+        case Qt::Key_End: return vkEnd;
+        case Qt::Key_Home: return vkHome;
+        case Qt::Key_Left: return vkLeft;
+        case Qt::Key_Up: return vkUp;
+        case Qt::Key_Right: return vkRight;
+        case Qt::Key_Down: return vkDown;
+        default: break;
+    }
+    const int k = e->key();
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return static_cast<uint16_t>(k);
+    return 0;
+}
+
+}  // namespace
+
+void TControlWidget::keyPressEvent(QKeyEvent* e) {
+    TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_);
+    const uint16_t key = toKeyCode(e);
+    if (form == nullptr || key == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    TShiftState shift = toShiftState(e->modifiers(), QGuiApplication::mouseButtons());
+    if (e->key() == Qt::Key_Backtab) shift |= ssShift;
+    form->KeyDown(key, shift);
+}
+
+void TControlWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    accessibleFocusIn(control_);
 }
 
 // A control that keeps no pixels is drawn whole in every paint event, a band
@@ -115,6 +191,7 @@ void TControlWidget::paintUnretained(const QRect& area) {
     inPaint_ = false;
     s.image = QImage();
     s.area = QRect();
+    paintMarks(p);
 }
 
 void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }
@@ -137,6 +214,8 @@ void TControlWidget::changeEvent(QEvent* e) {
 
 void TControlWidget::mousePressEvent(QMouseEvent* e) {
     lastPressTime_ = e->timestamp();
+    if (TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_))
+        form->MousePressed();
     const TMouseButton b = toMouseButton(e->button());
     if (b == mbLeft) leftPressed_ = true;
     const QPoint pos = layoutPos(e);
@@ -249,6 +328,22 @@ void TControl::SetShowHint(bool v) {
 }
 
 void TControl::Invalidate() { widget_->requestFullPaint(); }
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetFocusMarks(const TRect& dotted, const TRect& frame) {
+    if (dotted == dottedMark_ && frame == frameMark_) return;
+    auto area = [](const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
+    if (owner_ != nullptr && owner_->MarksShown()) {
+        widget_->update(area(dottedMark_));
+        widget_->update(area(frameMark_));
+        widget_->update(area(dotted));
+        widget_->update(area(frame));
+    }
+    dottedMark_ = dotted;
+    frameMark_ = frame;
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);

@@ -11,8 +11,14 @@
 // Mouse: presses, moves and releases of any button reach the control under the
 // mouse; while a button is down the pressed control keeps receiving moves and
 // the release, in its own coordinates (which may then be negative). Moves with
-// no button down reach the control under the mouse. No control takes keyboard
-// focus.
+// no button down reach the control under the mouse.
+//
+// Keyboard: a control has the keyboard focus only when the program gives it
+// (SetFocus); a click never moves it and the toolkit's own Tab order is not
+// used. Every key pressed while the window is active goes to the form's
+// OnKeyDown, whichever control has the focus. Focus marks (SetFocusMarks) are
+// drawn over a control's pixels on the screen only, never into its surface,
+// and only after a key press: a mouse press hides them until the next key.
 #pragma once
 
 #include <functional>
@@ -39,7 +45,21 @@ constexpr TShiftState ssMiddle = 32;
 
 enum TCursor : int8_t { crDefault = 0, crArrow = -2, crHandPoint = -21 };
 
+// Key codes of OnKeyDown: letters and digits are their upper-case ASCII codes.
+constexpr uint16_t vkTab = 0x09;
+constexpr uint16_t vkReturn = 0x0D;
+constexpr uint16_t vkEscape = 0x1B;
+constexpr uint16_t vkSpace = 0x20;
+constexpr uint16_t vkEnd = 0x23;
+constexpr uint16_t vkHome = 0x24;
+constexpr uint16_t vkLeft = 0x25;
+constexpr uint16_t vkUp = 0x26;
+constexpr uint16_t vkRight = 0x27;
+constexpr uint16_t vkDown = 0x28;
+
 using TNotifyEvent = std::function<void(TObject* sender)>;
+// The shift state has ssLeft, ssRight or ssMiddle while a mouse button is held.
+using TKeyEvent = std::function<void(TObject* sender, uint16_t key, TShiftState shift)>;
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
@@ -88,6 +108,18 @@ public:
 
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
+
+    // Gives the control the keyboard focus; Focused: whether it has it.
+    void SetFocus();
+    bool Focused() const;
+    // The focus marks over the control, in its coordinates; an empty
+    // rectangle is no mark. `dotted`: a one-pixel dotted ring on the
+    // rectangle's outermost pixels; `frame`: a two-pixel ring in the
+    // system's highlight colour on its two outermost rows and columns. The
+    // dotted ring is drawn over the frame.
+    void SetFocusMarks(const TRect& dotted, const TRect& frame);
+    const TRect& DottedMark() const { return dottedMark_; }
+    const TRect& FrameMark() const { return frameMark_; }
 
     // What a screen reader hears of the control (platform/accessibility.h).
     TAccessibleInfo Accessible;
@@ -140,6 +172,8 @@ private:
     std::string caption_;
     std::string hint_;
     bool showHint_ = false;
+    TRect dottedMark_{};
+    TRect frameMark_{};
 };
 
 // A windowless control that draws itself on its canvas.

@@ -76,6 +76,30 @@ void TForm::Paint() {
     if (OnPaint) OnPaint(this);
 }
 
+void TForm::KeyDown(uint16_t key, TShiftState shift) {
+    if (!marksShown_) {
+        marksShown_ = true;
+        RepaintMarks();
+    }
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TForm::MousePressed() {
+    if (!marksShown_) return;
+    marksShown_ = false;
+    RepaintMarks();
+    if (OnMarksHidden) OnMarksHidden(this);
+}
+
+// Only the screen changes: the marks are in no surface.
+void TForm::RepaintMarks() {
+    for (TControl* c : owned_) {
+        for (const TRect& r : {c->DottedMark(), c->FrameMark()})
+            if (r.right > r.left && r.bottom > r.top)
+                c->Widget()->update(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}
+
 void TForm::RepaintAll() {
     Invalidate();
     for (TControl* c : owned_) c->Invalidate();

@@ -37,6 +37,16 @@ public:
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnPaint;
+    // Every key pressed while the window is active.
+    TKeyEvent OnKeyDown;
+    // A mouse press hid the focus marks that keys had shown.
+    TNotifyEvent OnMarksHidden;
+
+    // Whether the focus marks are drawn: after a key press, until a mouse press.
+    bool MarksShown() const { return marksShown_; }
+    // The layer's input hooks: a key, and a mouse press anywhere on the form.
+    void KeyDown(uint16_t key, TShiftState shift);
+    void MousePressed();
 
     // Run by the application once the form is built, and before it is freed.
     void DoCreate();
@@ -53,7 +63,9 @@ public:
     void RepaintAll();
 
 private:
+    void RepaintMarks();
     std::vector<TControl*> owned_;
+    bool marksShown_ = false;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     bool destroyed_ = false;

@@ -85,6 +85,29 @@ void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y) {
     processEvents();
 }
 
+void keyPress(TForm* form, uint16_t key, TShiftState shift) {
+    Qt::Key k = static_cast<Qt::Key>(key);
+    switch (key) {
+        case vkTab: k = Qt::Key_Tab; break;
+        case vkReturn: k = Qt::Key_Return; break;
+        case vkEscape: k = Qt::Key_Escape; break;
+        case vkSpace: k = Qt::Key_Space; break;
+        case vkEnd: k = Qt::Key_End; break;
+        case vkHome: k = Qt::Key_Home; break;
+        case vkLeft: k = Qt::Key_Left; break;
+        case vkUp: k = Qt::Key_Up; break;
+        case vkRight: k = Qt::Key_Right; break;
+        case vkDown: k = Qt::Key_Down; break;
+        default: break;
+    }
+    Qt::KeyboardModifiers mods;
+    if (shift & ssShift) mods |= Qt::ShiftModifier;
+    if (shift & ssCtrl) mods |= Qt::ControlModifier;
+    if (k == Qt::Key_Tab && (shift & ssShift)) k = Qt::Key_Backtab;
+    QTest::keyClick(windowOf(form), k, mods);
+    processEvents();
+}
+
 void processEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

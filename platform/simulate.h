@@ -18,6 +18,9 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y);
 // Two presses and releases in quick succession at one point, which the window
 // system reports with a double click after the second press.
 void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
+// A key pressed and released while the form is the active window; key is a
+// code of OnKeyDown, shift may hold ssShift and ssCtrl.
+void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
 // Handles every event that is waiting, repaints included.
 void processEvents();
 // The pixel that the screen shows at a point of the form's client area,

@@ -28,9 +28,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    // Tab and Shift+Tab are keys like the others: the toolkit moves no focus.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void paintUnretained(const QRect& area);
+    void paintMarks(QPainter& p);
     TControl* control_;
     bool needFull_ = true;
     bool inPaint_ = false;

@@ -36,6 +36,9 @@ inline constexpr const char* fontName = "arial";
 // box's copy following the mouse.
 enum TDragState : uint8_t { dsIdle, dsPressed, dsDragging };
 
+// The stops of the keyboard focus, in the order Tab visits them.
+enum TFocusStop : uint8_t { fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree, fsLogo, fsCount };
+
 class TForm1 : public TForm {
 public:
     TForm1();
@@ -156,6 +159,14 @@ public:
     void treeboxMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void SpeedButton1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void SpeedButton1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+    void FormKeyDown(TObject* sender, uint16_t key, TShiftState shift);
+    void FormMarksHidden(TObject* sender);
+
+    // The keyboard's state, for the views and the tests.
+    TFocusStop focusedStop() const { return focusStop; }
+    TElementNr focusedElement() const { return focusElement; }
+    TElementNr pickedSource() const { return keySource; }
+    uint8_t focusedMode() const { return menuFocus; }
 
 private:
     void buildControls();
@@ -163,6 +174,25 @@ private:
     void bindEvents();
     // No element under the mouse any more: hoverElement 0 and the arrow.
     void forgetHover();
+
+    // The keyboard (keyboard.cpp).
+    TControl* stopControl(TFocusStop stop) const;
+    void focusOn(TFocusStop stop);
+    void chooseMode(TEditMode m);
+    void runCommand(TSpeedButton* button);
+    void toggleOverview();
+    void pressFocused();
+    void moveTreeFocus(uint16_t key);
+    void pressBox(TElementNr f);
+    void putDown();
+    void cancelDrag();
+    void keepKeyFocus();
+    void showKeyMarks();
+    TFocusStop focusStop = fsTree;
+    uint8_t menuFocus = emPlaceA;  // the menu's button that Up and Down move over
+    TElementNr focusElement = 1;   // the focused box of the tree picture
+    TElementNr keySource = 0;      // the source picked up with the keys
+    bool overviewByKey = false;    // E showed the overview
 
     // The state of the mouse gestures on the tree picture.
     TDragState dragState = dsIdle;

@@ -75,6 +75,8 @@ void TForm1::bindEvents() {
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnKeyDown = [this](TObject* s, uint16_t key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnMarksHidden = [this](TObject* s) { FormMarksHidden(s); };
     Image1->OnClick = [this](TObject* s) { Image1Click(s); };
     initBtn->OnClick = [this](TObject* s) { initBtnClick(s); };
     startBtn->OnClick = [this](TObject* s) { startBtnClick(s); };
@@ -112,6 +114,9 @@ void TForm1::FormCreate(TObject*) {
     editMode = emPlaceA;
     showStatus();
     scanMove = smChild;
+    // The keys start in the tree picture, on element 1.
+    focusOn(fsTree);
+    showKeyMarks();
 }
 
 void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }

@@ -67,5 +67,6 @@ void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) 
 void TForm1::showOverviewItems(bool shown) {
     overviewShown = shown;
     treebox->Accessible.name = shown ? "element overview" : "tree picture";
+    showKeyMarks();
     treebox->AccessibleChanged();
 }

@@ -35,6 +35,9 @@ std::string init() { return "tree reset: element 1 alone, journal empty"; }
 
 std::string scan(uint32_t e) { return e == 0 ? msgWalkEnded : "scan: " + element(e); }
 
+std::string pickedUp(uint32_t n) { return element(n) + " picked up: move to the target and press Space"; }
+std::string putDown(uint32_t n) { return element(n) + " put down"; }
+
 std::string mark(uint32_t n) { return n == 0 ? "no element marked" : element(n) + " marked"; }
 
 }  // namespace sentences

@@ -19,6 +19,9 @@ std::string purge(uint32_t freed);
 std::string init();
 // A scan step that reached element e; 0: the walk has ended.
 std::string scan(uint32_t e);
+// A source picked up with the keys, and put down again with no edit.
+std::string pickedUp(uint32_t n);
+std::string putDown(uint32_t n);
 // Marking element n; 0: the mark was taken away.
 std::string mark(uint32_t n);
 

@@ -68,6 +68,7 @@ void TForm1::drawTree() {
     for (rules::TTreeWalk walk; walk.next(n);) drawElement(n);
     for (rules::TFreeColumn free; free.next(n);) drawElement(n);
     treebox->Canvas()->Draw(0, 0, *treeBitmap);
+    keepKeyFocus();
     treebox->AccessibleChanged();
 }
 

@@ -1,0 +1,234 @@
+// The window worked with the keys alone: the mode keys and command keys, the
+// focus order with Tab, the focus in the tree picture, and the pick-up and
+// drop of a box, which run through the same rules as the mouse's drag. The
+// focus marks are the layer's on-screen marks: they are never drawn into the
+// tree picture's bitmap or any surface.
+#include "window/Unit1.h"
+#include "window/focus.h"
+#include "window/sentences.h"
+
+using namespace tree_unit;
+
+namespace {
+
+// The focus marks: a dotted ring two pixels outside the focused box, the
+// picked-up source's frame outside that; inside a focused button.
+constexpr int focusGap = 2;
+constexpr int frameGap = 3;
+constexpr int buttonInset = 3;
+
+TRect grown(const TRect& r, int by) { return Rect(r.left - by, r.top - by, r.right + by, r.bottom + by); }
+
+bool isDigitKey(uint16_t key) { return key >= '1' && key < '1' + modeCount; }
+
+}  // namespace
+
+TControl* TForm1::stopControl(TFocusStop stop) const {
+    switch (stop) {
+        case fsMenu: return menuBtn;
+        case fsInit: return initBtn;
+        case fsLink: return startBtn;
+        case fsScan: return downbtn;
+        case fsUndo: return undoBtn;
+        case fsPurge: return purgeBtn;
+        case fsElements: return SpeedButton1;
+        case fsTree: return treebox;
+        default: return Image1;
+    }
+}
+
+void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
+    // While a mouse button is held the mouse has the window: only Esc acts,
+    // and it cancels the drag.
+    if (shift & (ssLeft | ssRight | ssMiddle)) {
+        if (key == vkEscape) cancelDrag();
+        return;
+    }
+    const bool ctrl = (shift & (ssCtrl | ssAlt)) != 0;
+    // While the overview covers the picture, E and Esc take it away again.
+    if (overviewByKey) {
+        if (!ctrl && (key == 'E' || key == vkEscape)) toggleOverview();
+        return;
+    }
+    if (ctrl) {
+        if (key == 'Z' && (shift & ssCtrl)) runCommand(undoBtn);
+        return;
+    }
+    if (isDigitKey(key)) {
+        putDown();
+        chooseMode(static_cast<TEditMode>(key - '1'));
+    } else if (key == 'L') {
+        runCommand(startBtn);
+    } else if (key == 'S') {
+        runCommand(downbtn);
+    } else if (key == 'E') {
+        putDown();
+        toggleOverview();
+    } else if (key == vkTab) {
+        const int step = (shift & ssShift) ? fsCount - 1 : 1;
+        focusOn(static_cast<TFocusStop>((focusStop + step) % fsCount));
+    } else if (key == vkEscape) {
+        putDown();
+    } else if (key == vkSpace || key == vkReturn) {
+        pressFocused();
+    } else if (focusStop == fsMenu && (key == vkUp || key == vkDown)) {
+        const int next = menuFocus + (key == vkDown ? 1 : -1);
+        if (next >= 0 && next < modeCount) menuFocus = static_cast<uint8_t>(next);
+    } else if (focusStop == fsTree) {
+        moveTreeFocus(key);
+    }
+    showKeyMarks();
+}
+
+// Marks hidden by a mouse press: the mouse works the window now, and a
+// source picked up with the keys is put down.
+void TForm1::FormMarksHidden(TObject*) { putDown(); }
+
+void TForm1::focusOn(TFocusStop stop) {
+    focusStop = stop;
+    stopControl(stop)->SetFocus();
+}
+
+void TForm1::chooseMode(TEditMode m) {
+    menuFocus = m;
+    // As a click on the button: nothing happens on the one that is down.
+    if (menuBtn->BtnStatus(m) == stDown) return;
+    menuBtn->PressBtn(m);
+    menuBtnBtnChange(menuBtn, m, stDown, mbLeft);
+}
+
+void TForm1::runCommand(TSpeedButton* button) {
+    putDown();
+    button->Click();
+}
+
+void TForm1::toggleOverview() {
+    if (overviewByKey) SpeedButton1MouseUp(SpeedButton1, mbLeft, 0, 0, 0);
+    else SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
+    overviewByKey = !overviewByKey;
+}
+
+// Space or Enter: presses the focused button, chooses the focused mode, opens
+// the web page, or acts on the focused box.
+void TForm1::pressFocused() {
+    switch (focusStop) {
+        case fsMenu:
+            putDown();
+            chooseMode(static_cast<TEditMode>(menuFocus));
+            return;
+        case fsElements:
+            putDown();
+            toggleOverview();
+            return;
+        case fsTree:
+            pressBox(focusElement);
+            return;
+        case fsLogo:
+            Image1Click(Image1);
+            return;
+        default:
+            runCommand(static_cast<TSpeedButton*>(stopControl(focusStop)));
+            return;
+    }
+}
+
+void TForm1::moveTreeFocus(uint16_t key) {
+    focus::TFocusMove m;
+    switch (key) {
+        case vkLeft: m = focus::fmLeft; break;
+        case vkRight: m = focus::fmRight; break;
+        case vkUp: m = focus::fmUp; break;
+        case vkDown: m = focus::fmDown; break;
+        case vkHome: m = focus::fmHome; break;
+        case vkEnd: m = focus::fmEnd; break;
+        default: return;
+    }
+    const TElementNr to = focus::move(focusElement, m);
+    if (to == 0) return;
+    focusElement = to;
+    treebox->Accessible.focusedItem = static_cast<int>(to) - 1;
+    treebox->AccessibleChanged();
+}
+
+// Space or Enter on box f, in the current mode. In a drag mode the first
+// press picks f up and the second drops the source onto the focused box, as
+// the mouse's press and release do; mark and delete act at once.
+void TForm1::pressBox(TElementNr f) {
+    msglabel->SetCaption("");
+    if (editMode == emMark) {
+        pressMark(f);
+        return;
+    }
+    if (editMode == emDelete) {
+        if (!pressDelete(f)) return;
+        forgetHover();
+        drawTree();
+        drawJournal();
+        return;
+    }
+    if (!rules::modeRow(editMode).drags) return;
+    if (keySource == 0) {
+        const rules::TRefusal r = rules::checkSource(editMode, f);
+        report(r);
+        if (r != rules::rfNone) return;
+        keySource = f;
+        tell(sentences::pickedUp(f));
+        return;
+    }
+    if (f == keySource) {
+        putDown();
+        return;
+    }
+    const TElementNr s = keySource;
+    keySource = 0;
+    const rules::TRefusal r = dropOnto(s, f);
+    if (r == rules::rfNone) focusElement = s;
+    // The release's own steps: the picture laid out and drawn again.
+    forgetHover();
+    drawTree();
+    showStatus();
+}
+
+void TForm1::putDown() {
+    if (keySource == 0) return;
+    const TElementNr s = keySource;
+    keySource = 0;
+    tell(sentences::putDown(s));
+    showKeyMarks();
+}
+
+// Esc with a mouse button held: the drag ends with no edit and the copy of
+// the box is wiped; the release, when it comes, finds no drag.
+void TForm1::cancelDrag() {
+    if (dragState == dsDragging) restoreDragRect();
+    dragState = dsIdle;
+}
+
+// After the picture was laid out again: a focus whose element lost its place
+// goes to element 1, a picked-up source that lost its place is put down, and
+// the marks follow the boxes.
+void TForm1::keepKeyFocus() {
+    if (!rules::hasPlace(focusElement)) focusElement = 1;
+    if (keySource != 0 && !rules::hasPlace(keySource)) putDown();
+    treebox->Accessible.focusedItem = static_cast<int>(focusElement) - 1;
+    showKeyMarks();
+}
+
+void TForm1::showKeyMarks() {
+    for (int s = 0; s < fsCount; ++s) {
+        TControl* c = stopControl(static_cast<TFocusStop>(s));
+        TRect dotted{}, frame{};
+        if (s == focusStop) {
+            if (s == fsTree) dotted = grown(elementRect(focusElement), focusGap);
+            else if (s == fsMenu) dotted = grown(menuBtn->BtnRect(menuFocus), -buttonInset);
+            else if (s == fsLogo) dotted = Rect(0, 0, c->Width(), c->Height());
+            else dotted = grown(Rect(0, 0, c->Width(), c->Height()), -buttonInset);
+        }
+        if (s == fsTree && keySource != 0) frame = grown(elementRect(keySource), frameGap);
+        // The overview covers the boxes: no mark of a box over it.
+        if (s == fsTree && overviewShown) dotted = frame = TRect{};
+        c->SetFocusMarks(dotted, frame);
+    }
+    menuBtn->Accessible.focusedItem = menuFocus;
+    menuBtn->AccessibleChanged();
+}
