@@ -34,15 +34,15 @@ TABLE
 # Right: the nearest box in the row is free box 2; Space picks it up, Left
 # goes back to the root, Space drops: 2 becomes the root's child.
 key Right
-check_pixels_after() { screenshot "$1"; check_pixels; }
-check_pixels_after on-free <<TABLE
+screenshot on-free
+check_pixels <<TABLE
 focus.free.topleft  $((free - 2)) $((t1 - 2)) $BLACK
 focus.root.gone     $((r1 - 2)) $((t1 - 2))   $PALE
 TABLE
 key space
 key Left
 screenshot picked
-frame=$(convert "$shot" -format "%[hex:p{$((free - 3)),$((t1 - 3))}]" info:)
+frame=$(convert "$shot" -format "%[hex:p{$(((free - 3) * SCALE)),$(((t1 - 3) * SCALE))}]" info:)
 [ "${frame:0:6}" != "$PALE" ] || fail "no frame around the picked-up source"
 key space
 screenshot dropped

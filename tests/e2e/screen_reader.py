@@ -74,6 +74,7 @@ PHASES = {
         "journal": [],
         "items": {1: "parent 0, child 0, next 0, previous 0, column 1, row 1", 2: "free"},
         "sentence": "",
+        "focused": None,
     },
     "dropped": {
         "mode": "placeChild-A",
@@ -82,6 +83,7 @@ PHASES = {
         "items": {1: "parent 0, child 2, next 0, previous 0, column 1, row 1",
                   2: "parent 1, child 0, next 0, previous 0, column 2, row 1", 3: "free"},
         "sentence": "element 2 placed as the last child of element 1",
+        "focused": "element 2",
     },
 }
 
@@ -133,6 +135,8 @@ def check(phase):
         items = list(tree)
         expect("tree items", len(items), 50)
         expect("tree item names", [i.name for i in items], [f"element {n}" for n in range(1, 51)])
+        focused = [i.name for i in items if "focused" in states(i)]
+        expect("focused tree item", focused, [want["focused"]] if want["focused"] else [])
         for n, description in want["items"].items():
             expect(f"element {n} description", items[n - 1].description, description)
             expect(f"element {n} role", items[n - 1].getRoleName(), "list item")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window as a screen reader reads it, through AT-SPI: the names, roles,
-# states and texts of every control at the start, and again after an edit,
-# with the events that told of the edit.
+# states and texts of every control at the start, and again after an edit
+# made with the keys, with the events that told of the edit.
 # Usage: screen_reader.sh PROGRAM OUTDIR
 # It runs itself on a private session bus with the accessibility bus started,
 # and the toolkit's accessibility switched on as a screen reader would.
@@ -29,8 +29,11 @@ $checker listen "$events" 8 &
 listener=$!
 for _ in $(seq 50); do grep -q ready "$events" 2>/dev/null && break; sleep 0.1; done
 
-choose_mode 2
-drag_box 8 1 1 1
+xdotool windowfocus --sync "$window"
+for k in 3 Right space Left space; do
+  xdotool key "$k"
+  sleep 0.2
+done
 screenshot dropped
 wait "$listener" || true
 
@@ -41,6 +44,8 @@ grep -q $'object:children-changed:add\tlist\tjournal' "$events" ||
   fail "no new journal line was announced; events in $events"
 grep -q $'object:state-changed:checked\tradio button\tplaceChild-A\t1' "$events" ||
   fail "the chosen mode was not announced; events in $events"
+grep -q $'focus:\tlist item\telement 2' "$events" ||
+  fail "the focus on element 2 was not announced; events in $events"
 grep -q $'object:property-change:accessible-description\tlist item\telement 2' "$events" ||
   fail "the new place of element 2 was not announced; events in $events"
 

@@ -1,0 +1,342 @@
+// The window worked with the keys: the focus moves in the tree picture as a
+// rule of the layout (tables on a few shapes), pick-up and drop with every
+// refusal, mark and delete, the mode and command keys, the Tab order, the
+// focus marks on the screen only, and keys while a mouse button is held.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/window/window_fixture.h"
+#include "window/focus.h"
+
+using namespace tree_unit;
+
+namespace {
+
+// A shape made by drops in the modes the rules know, then laid out.
+struct Drop {
+    TEditMode mode;
+    TElementNr source, target;
+};
+
+void build(const std::vector<Drop>& drops) {
+    TElementNr marked;
+    TScanMove move;
+    rules::resetTree(marked, move);
+    for (const Drop& d : drops) ASSERT_EQ(rules::drop(d.mode, d.source, d.target), rules::rfNone);
+    rules::layOutPicture();
+}
+
+struct MoveCase {
+    TElementNr from;
+    focus::TFocusMove move;
+    TElementNr to;  // 0: the focus stays
+};
+
+}  // namespace
+
+// 1(2 3(4)), free 5, 6, ... in column 8 from row 1: 1 at column 1 row 1, 2 at
+// column 2 row 1, 3 at column 2 row 2, 4 at column 3 row 2.
+TEST(FocusMoves, AlongRowsAndColumnsOfATree) {
+    build({{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 1}, {emPlaceChildA, 4, 3}});
+    for (const MoveCase& c : {MoveCase{1, focus::fmRight, 2}, {2, focus::fmRight, 5}, {5, focus::fmRight, 0},
+                              {1, focus::fmLeft, 0}, {5, focus::fmLeft, 2}, {2, focus::fmDown, 3},
+                              {3, focus::fmUp, 2}, {2, focus::fmUp, 0}, {3, focus::fmRight, 4},
+                              {4, focus::fmRight, 6}, {4, focus::fmLeft, 3}, {1, focus::fmDown, 0},
+                              {5, focus::fmDown, 6}, {6, focus::fmUp, 5}, {4, focus::fmHome, 1},
+                              {1, focus::fmEnd, 5}, {4, focus::fmDown, 0}}) {
+        EXPECT_EQ(focus::move(c.from, c.move), c.to) << "from " << c.from << " move " << int(c.move);
+    }
+}
+
+// Top-level elements after the root stand in column 1 below its subtree:
+// 1(2) 3, free from 4. The free column's rows skip no row.
+TEST(FocusMoves, DownTheFirstColumnAndIntoTheFreeColumn) {
+    build({{emPlaceChildA, 2, 1}, {emPlaceA, 3, 1}});
+    ASSERT_EQ(elements[3].x, 1);
+    ASSERT_EQ(elements[3].y, 2);
+    for (const MoveCase& c : {MoveCase{1, focus::fmDown, 3}, {3, focus::fmUp, 1}, {3, focus::fmRight, 5},
+                              {2, focus::fmDown, 0}, {2, focus::fmRight, 4}, {4, focus::fmLeft, 2},
+                              {3, focus::fmEnd, 4}}) {
+        EXPECT_EQ(focus::move(c.from, c.move), c.to) << "from " << c.from << " move " << int(c.move);
+    }
+}
+
+// With every element in use the free column is empty: End has nowhere to go.
+TEST(FocusMoves, EndWithNoFreeBox) {
+    std::vector<Drop> drops;
+    for (TElementNr n = 2; n <= maxElement; ++n) drops.push_back({emPlaceA, n, n - 1});
+    build(drops);
+    EXPECT_EQ(focus::move(7, focus::fmEnd), 0u);
+    EXPECT_EQ(focus::move(7, focus::fmHome), 1u);
+}
+
+struct KeyboardTest : MainWindow {
+    void key(uint16_t k, TShiftState shift = 0) { simulate::keyPress(form, k, shift); }
+    void keys(const std::string& s) {
+        for (char c : s) key(static_cast<uint16_t>(c));
+    }
+    // Moves the focus to box n with the arrow keys, by the shortest way the
+    // focus rule allows.
+    void goTo(TElementNr n) {
+        static const std::pair<focus::TFocusMove, uint16_t> moves[] = {
+            {focus::fmLeft, vkLeft}, {focus::fmRight, vkRight}, {focus::fmUp, vkUp},
+            {focus::fmDown, vkDown}, {focus::fmHome, vkHome},   {focus::fmEnd, vkEnd}};
+        std::map<TElementNr, std::vector<uint16_t>> way{{form->focusedElement(), {}}};
+        std::deque<TElementNr> queue{form->focusedElement()};
+        while (!queue.empty() && way.count(n) == 0) {
+            const TElementNr at = queue.front();
+            queue.pop_front();
+            for (auto [m, k] : moves) {
+                const TElementNr to = focus::move(at, m);
+                if (to == 0 || way.count(to) != 0) continue;
+                way[to] = way[at];
+                way[to].push_back(k);
+                queue.push_back(to);
+            }
+        }
+        ASSERT_EQ(way.count(n), 1u) << "no way to box " << n;
+        for (uint16_t k : way[n]) key(k);
+        ASSERT_EQ(form->focusedElement(), n);
+    }
+    // Picks s up and drops it onto t with the keys.
+    void keyDrop(TElementNr s, TElementNr t) {
+        goTo(s);
+        key(vkSpace);
+        goTo(t);
+        key(vkSpace);
+    }
+    // What the screen shows of the treebox, against what its surface holds.
+    TColor surfacePixel(int x, int y) { return form->treebox->Canvas()->Pixel(x, y); }
+    TColor bitmapPixel(int x, int y) { return form->treeBitmap->Canvas()->Pixel(x, y); }
+};
+
+TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
+    EXPECT_EQ(form->focusedStop(), fsTree);
+    EXPECT_EQ(form->focusedElement(), 1u);
+    const TRect r = form->elementRect(1);
+    EXPECT_EQ(treePixel(r.left - 2, r.top - 2), backgroundColor);
+    key(vkRight);
+    key(vkLeft);
+    EXPECT_EQ(treePixel(r.left - 2, r.top - 2), clBlack);
+}
+
+TEST_F(KeyboardTest, MarksAreOnTheScreenOnlyAndAMousePressHidesThem) {
+    chooseMode(emPlaceChildA);
+    key(vkRight);  // free box 2
+    key(vkSpace);
+    key(vkLeft);  // element 1
+    const TRect root = form->elementRect(1), source = form->elementRect(2);
+    // Dotted ring two pixels outside the focused box, every other pixel.
+    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), clBlack);
+    EXPECT_EQ(treePixel(root.left - 1, root.top - 2), backgroundColor);
+    EXPECT_EQ(treePixel(root.left, root.top - 2), clBlack);
+    EXPECT_EQ(treePixel(root.left - 1, root.top - 1), backgroundColor);
+    // The picked-up source's two-pixel frame, outside that.
+    const TColor frame = treePixel(source.left - 3, source.top - 3);
+    EXPECT_NE(frame, backgroundColor);
+    EXPECT_EQ(treePixel(source.left - 3, source.top - 2), frame);
+    EXPECT_EQ(treePixel(source.left - 4, source.top - 4), backgroundColor);
+    // Neither is in the surface or in the bitmap.
+    for (auto [x, y] : {std::pair{root.left - 2, root.top - 2}, {source.left - 3, source.top - 3}}) {
+        EXPECT_EQ(surfacePixel(x, y), backgroundColor);
+        EXPECT_EQ(bitmapPixel(x, y), backgroundColor);
+    }
+    // A drag box restored over a mark keeps the mark on the screen.
+    form->treebox->Canvas()->CopyRect(root, *form->treeBitmap->Canvas(), root);
+    simulate::processEvents();
+    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), clBlack);
+
+    // A mouse press anywhere in the window hides them, and puts the source down.
+    simulate::mouseMove(form, 200, 600);
+    simulate::mousePress(form, mbLeft, 200, 600);
+    simulate::mouseRelease(form, mbLeft, 200, 600);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    const int k = simulate::scale();
+    const std::vector<TColor> screen = simulate::screenPixels(form);
+    const int rowLength = k * form->ClientWidth();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 505; ++x)
+            ASSERT_EQ(screen[k * ty(y) * rowLength + k * tx(x)], surfacePixel(x, y)) << x << "," << y;
+}
+
+TEST_F(KeyboardTest, PickUpAndDropMakeTheMouseEdit) {
+    keys("3");
+    keyDrop(2, 1);
+    EXPECT_EQ(elements[1].child, 2u);
+    EXPECT_EQ(journalTop, 1);
+    EXPECT_EQ(journal[1].action, eaInsCB);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    // The focus follows the source to its new place.
+    EXPECT_EQ(form->focusedElement(), 2u);
+    EXPECT_EQ(form->elementRect(2).left, columnPitch + gridMargin);
+    EXPECT_EQ(form->msglabel->Accessible.text, "element 2 placed as the last child of element 1");
+
+    key('Z', ssCtrl);
+    EXPECT_EQ(elements[2].used, 0);
+    EXPECT_EQ(journalTop, 0);
+}
+
+struct RefusalCase {
+    const char* name;
+    TEditMode mode;
+    std::vector<Drop> before;  // made with the mouse's rules first
+    TElementNr source, target;  // target 0: the pick-up itself is refused
+    const char* message;
+};
+
+struct KeyRefusal : KeyboardTest, ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
+    const RefusalCase& c = GetParam();
+    for (const Drop& d : c.before) ASSERT_EQ(rules::drop(d.mode, d.source, d.target), rules::rfNone);
+    form->drawTree();
+    const auto before = records();
+    const uint16_t entries = journalTop;
+    key(static_cast<uint16_t>('1' + c.mode));
+    goTo(c.source);
+    key(vkSpace);
+    if (c.target == 0) {
+        EXPECT_EQ(form->pickedSource(), 0u);
+    } else {
+        EXPECT_EQ(form->pickedSource(), c.source);
+        goTo(c.target);
+        key(vkSpace);
+        EXPECT_EQ(form->pickedSource(), 0u);
+    }
+    EXPECT_EQ(message(), c.message);
+    if (*c.message != '\0') {
+        EXPECT_EQ(form->msglabel->Accessible.text, c.message);
+    }
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(journalTop, entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, KeyRefusal,
+    ::testing::Values(RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot},
+                      RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree},
+                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot},
+                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot},
+                      RefusalCase{"OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3,
+                                  msgOwnSubtree},
+                      RefusalCase{"OntoAFreeElement", emPlaceChildA, {}, 2, 3, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardTest, SpaceOnTheSourceOrEscPutsItDown) {
+    keys("3");
+    goTo(2);
+    key(vkSpace);
+    ASSERT_EQ(form->pickedSource(), 2u);
+    key(vkSpace);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    EXPECT_EQ(form->msglabel->Accessible.text, "element 2 put down");
+    key(vkSpace);
+    key(vkEscape);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    EXPECT_EQ(journalTop, 0);
+    // A command key puts the source down before it acts.
+    key(vkSpace);
+    key('S');
+    EXPECT_EQ(form->pickedSource(), 0u);
+}
+
+TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
+    keys("3");
+    keyDrop(2, 1);
+    keyDrop(3, 2);
+    keys("6");  // mark
+    goTo(3);
+    key(vkReturn);
+    EXPECT_EQ(form->markedElement, 3u);
+    key(vkReturn);
+    EXPECT_EQ(form->markedElement, 0u);
+
+    keys("7");  // delete
+    goTo(2);
+    key(vkSpace);
+    EXPECT_EQ(elements[1].child, 0u);
+    EXPECT_EQ(journal[journalTop].action, eaDel);
+    // Element 2 has left the picture: the focus goes to element 1.
+    EXPECT_EQ(form->focusedElement(), 1u);
+    key(vkHome);
+    key(vkSpace);
+    EXPECT_EQ(message(), msgNotForRoot);
+}
+
+TEST_F(KeyboardTest, ModeAndCommandKeys) {
+    for (int m = 0; m < modeCount; ++m) {
+        key(static_cast<uint16_t>('1' + m));
+        EXPECT_EQ(form->editMode, m);
+        EXPECT_EQ(form->menuBtn->BtnStatus(m), stDown);
+    }
+    key('L');
+    EXPECT_TRUE(form->startBtn->Down());
+    EXPECT_EQ(linkMode, 1);
+    key('L');
+    EXPECT_FALSE(form->startBtn->Down());
+    key('S');
+    EXPECT_EQ(message(), msgWalkEnded);
+    key('E');
+    EXPECT_TRUE(form->overviewShown);
+    key('3');  // nothing but E and Esc while the overview is shown by key
+    EXPECT_EQ(form->editMode, emDelete);
+    key('E');
+    EXPECT_FALSE(form->overviewShown);
+    key('E');
+    key(vkEscape);
+    EXPECT_FALSE(form->overviewShown);
+}
+
+TEST_F(KeyboardTest, TabVisitsEveryStopInOrderAndTheMenuChoosesWithUpDownSpace) {
+    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree};
+    for (TFocusStop want : order) {
+        key(vkTab);
+        EXPECT_EQ(form->focusedStop(), want);
+    }
+    for (int i = 8; i-- > 0;) {
+        key(vkTab, ssShift);
+        EXPECT_EQ(form->focusedStop(), order[i]);
+    }
+    key(vkTab);
+    ASSERT_EQ(form->focusedStop(), fsMenu);
+    key(vkDown);
+    key(vkDown);
+    EXPECT_EQ(form->editMode, emPlaceA);  // moving chooses nothing
+    key(vkSpace);
+    EXPECT_EQ(form->editMode, emPlaceChildA);
+    key(vkUp);
+    key(vkUp);
+    key(vkUp);  // stops at the first button
+    key(vkReturn);
+    EXPECT_EQ(form->editMode, emPlaceA);
+    // Space on a focused button presses it.
+    key(vkTab);
+    key(vkTab);  // link
+    key(vkSpace);
+    EXPECT_TRUE(form->startBtn->Down());
+}
+
+TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
+    chooseMode(emPlaceChildA);
+    move(cx(2), cy(2));
+    press(cx(2), cy(2));
+    move(200, 200);
+    move(210, 210);
+    key('3');
+    key(vkSpace);
+    EXPECT_EQ(form->editMode, emPlaceChildA);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    EXPECT_TRUE(form->dragging());
+    key(vkEscape);
+    EXPECT_FALSE(form->dragging());
+    // The copy is wiped: the screen is the bitmap again.
+    EXPECT_EQ(treePixel(190 + 1, 200 + 1), bitmapPixel(191, 201));
+    EXPECT_EQ(treePixel(190, 200), backgroundColor);
+    // The release drops nothing, even over a box.
+    move(cx(1) + 3, cy(1) + 3);
+    release(cx(1) + 3, cy(1) + 3);
+    EXPECT_EQ(elements[2].used, 0);
+    EXPECT_EQ(journalTop, 0);
+}
