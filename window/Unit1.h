@@ -136,8 +136,8 @@ public:
     // What a press or a drop on the tree picture does, for the mouse and the
     // keyboard alike: the rules unit's verdict, the message, the sentence
     // and the views that change.
-    void pressMark(TElementNr s);
-    bool pressDelete(TElementNr s);  // true: deleted (the caller redraws)
+    // A press in "mark" or "delete" on s (0: no element there).
+    void pressAt(TElementNr s);
     rules::TRefusal dropOnto(TElementNr s, TElementNr t);
 
     // Event handlers.

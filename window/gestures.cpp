@@ -34,19 +34,24 @@ void TForm1::report(rules::TRefusal r) {
     if (*message != '\0') tell(message);
 }
 
-void TForm1::pressMark(TElementNr s) {
-    const rules::TMarkPress p = rules::markPress(s);
-    if (p.markTo != 0) markElement(p.markTo);
-    else unmarkElement();
-    if (p.restartScan) scanMove = smChild;
-}
-
-bool TForm1::pressDelete(TElementNr s) {
+void TForm1::pressAt(TElementNr s) {
+    if (editMode == emMark) {
+        const rules::TMarkPress p = rules::markPress(s);
+        if (p.markTo != 0) markElement(p.markTo);
+        else unmarkElement();
+        if (p.restartScan) scanMove = smChild;
+        return;
+    }
+    if (editMode != emDelete) return;
     const rules::TRefusal r = rules::deleteSource(s);
     report(r);
-    if (r != rules::rfNone) return false;
+    if (r != rules::rfNone) return;
     tell(sentences::edit(emDelete, s, 0));
-    return true;
+    // The element has left the picture: a second press before the mouse moves
+    // must not delete it again, and no hand is shown over the place it left.
+    forgetHover();
+    drawTree();
+    drawJournal();
 }
 
 rules::TRefusal TForm1::dropOnto(TElementNr s, TElementNr t) {
@@ -79,19 +84,7 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
         dragState = dsPressed;
         return;
     }
-    if (editMode == emMark) {
-        pressMark(s);
-        return;
-    }
-    if (editMode == emDelete) {
-        if (!pressDelete(s)) return;
-        // The element has left the picture: a second press before the mouse
-        // moves must not delete it again, and no hand is shown over the place
-        // it left.
-        forgetHover();
-        drawTree();
-        drawJournal();
-    }
+    pressAt(s);
 }
 
 void TForm1::treeboxMouseMove(TObject*, TShiftState, int X, int Y) {

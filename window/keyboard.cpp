@@ -155,18 +155,10 @@ void TForm1::moveTreeFocus(uint16_t key) {
 // the mouse's press and release do; mark and delete act at once.
 void TForm1::pressBox(TElementNr f) {
     msglabel->SetCaption("");
-    if (editMode == emMark) {
-        pressMark(f);
+    if (!rules::modeRow(editMode).drags) {
+        pressAt(f);
         return;
     }
-    if (editMode == emDelete) {
-        if (!pressDelete(f)) return;
-        forgetHover();
-        drawTree();
-        drawJournal();
-        return;
-    }
-    if (!rules::modeRow(editMode).drags) return;
     if (keySource == 0) {
         const rules::TRefusal r = rules::checkSource(editMode, f);
         report(r);
