@@ -10,6 +10,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 screenshot startup
 start=$shot
+# The pointer rests where no control has a tooltip.
+move 200 600
 xdotool windowfocus --sync "$window"
 
 key() {

@@ -13,12 +13,17 @@ fi
 source "$(dirname "$0")/lib.sh"
 checker="/usr/bin/python3 $here/screen_reader.py"
 
+# The accessibility bus keeps its socket under XDG_RUNTIME_DIR (else in a
+# folder shared by every session of the user): a private one, so that tests
+# running side by side each keep their own bus.
+a11y_runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$a11y_runtime
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus_pid=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start "$1" "$2"
 # The bus goes too, and the test's own exit status is kept.
-trap 'rc=$?; kill $bus_pid 2>/dev/null; (exit $rc); e2e_cleanup' EXIT
+trap 'rc=$?; kill $bus_pid 2>/dev/null || true; rm -rf "$a11y_runtime"; (exit $rc); e2e_cleanup' EXIT
 screenshot startup
 
 $checker check start || fail "the window at the start"
@@ -29,6 +34,8 @@ $checker listen "$events" 8 &
 listener=$!
 for _ in $(seq 50); do grep -q ready "$events" 2>/dev/null && break; sleep 0.1; done
 
+# The pointer rests where no control has a tooltip.
+move 200 600
 xdotool windowfocus --sync "$window"
 for k in 3 Right space Left space; do
   xdotool key "$k"
