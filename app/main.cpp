@@ -4,7 +4,6 @@
 
 int main() {
     Application->Initialize();
-    Application->SetTitle("Norvant");
     Application->CreateForm(Form1);
     Application->Run();
     Application->Finalize();

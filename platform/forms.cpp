@@ -145,14 +145,13 @@ void TApplication::Initialize() {
     installAccessibility();
 }
 
-// The application's name as the desktop and a screen reader say it.
-void TApplication::SetTitle(const std::string& title) {
-    QGuiApplication::setApplicationName(QString::fromStdString(title));
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
+    // The main form's caption is the application's name, as the desktop and
+    // a screen reader say it.
+    const QString title = QString::fromStdString(mainForm_->Caption());
+    QGuiApplication::setApplicationName(title);
+    QGuiApplication::setApplicationDisplayName(title);
     mainForm_->Show();
     impl_->app->exec();
     TForm* form = mainForm_;

@@ -88,9 +88,8 @@ public:
         if (mainForm_ == nullptr) mainForm_ = ref;
         ref->DoCreate();
     }
-    // The name of the program that the desktop and a screen reader show.
-    void SetTitle(const std::string& title);
-    // Shows the main form and handles events until it is closed; then frees it.
+    // Shows the main form, named after it, and handles events until it is
+    // closed; then frees it.
     void Run();
     // Ends the toolkit; call at the end of main, after the last form is freed.
     void Finalize();
