@@ -87,12 +87,10 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     // resamples it.
     const TSurface& s = *control_->surface_;
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (devicePixelRatio() != s.scale) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    preparePainter(p, s.scale);
     const QRect r = e->rect();
-    const int k = s.scale;
-    if (s.image.isNull()) p.fillRect(r, QColor::fromRgb(s.solid));
-    else p.drawImage(r, s.image, QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+    if (s.image.isNull()) fillInBands(p, r, s.solid, s.scale);
+    else showInBands(p, r, s.image, s.toDevice(r));
     paintMarks(p);
 }
 
@@ -151,6 +149,21 @@ uint16_t toKeyCode(const QKeyEvent* e) {
 
 }  // namespace
 
+// Qt shares large image operations out to a pool of threads, whose start
+// costs more than the work here; so every picture reaches the screen in bands
+// of rows small enough that Qt does each in this thread.
+namespace {
+
+constexpr int bandBytes = 60 * 1024;
+
+// Device rows per band for rows of `bytesPerRow`, a whole number of layout rows.
+int bandRowsFor(qsizetype bytesPerRow, int k) {
+    const int rows = static_cast<int>(bandBytes / std::max<qsizetype>(bytesPerRow, 1));
+    return std::max(k, rows / k * k);
+}
+
+}  // namespace
+
 void TControlWidget::keyPressEvent(QKeyEvent* e) {
     TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_);
     const uint16_t key = toKeyCode(e);
@@ -168,27 +181,60 @@ void TControlWidget::focusInEvent(QFocusEvent* e) {
     accessibleFocusIn(control_);
 }
 
+void TControlWidget::preparePainter(QPainter& p, int scale) const {
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (devicePixelRatio() != scale) p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// Shows the device pixels `source` of the image on the layout rectangle
+// `target`, each band a view of the image's own rows.
+void TControlWidget::showInBands(QPainter& p, const QRect& target, const QImage& image, const QRect& source) const {
+    const QRect src = source.intersected(image.rect());
+    if (src.isEmpty()) return;
+    const int k = std::max(1, source.width() / std::max(target.width(), 1));
+    const int bpp = image.depth() / 8;
+    const int rows = bandRowsFor(static_cast<qsizetype>(src.width()) * bpp, k);
+    for (int y = src.top(); y <= src.bottom(); y += rows) {
+        const int h = std::min(rows, src.bottom() + 1 - y);
+        const QImage band(image.constScanLine(y) + bpp * src.left(), src.width(), h, image.bytesPerLine(),
+                          image.format());
+        p.drawImage(QRectF(src.left() / double(k), y / double(k), src.width() / double(k), h / double(k)), band);
+    }
+}
+
+// An opaque colour over the rectangle; drawn over, not copied, which Qt
+// does on its fastest path and which is the same for an opaque colour.
+void TControlWidget::fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const {
+    const int rows = std::max(1, bandRowsFor(static_cast<qsizetype>(target.width()) * 4 * k * k, 1));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int y = target.top(); y <= target.bottom(); y += rows)
+        p.fillRect(QRect(target.left(), y, target.width(), std::min(rows, target.bottom() + 1 - y)),
+                   QColor::fromRgb(colour));
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+}
+
 // A control that keeps no pixels is drawn whole in every paint event, a band
 // of rows at a time: each band is drawn on a small image, shown and dropped,
 // so that no picture of the whole control is ever held.
 void TControlWidget::paintUnretained(const QRect& area) {
-    constexpr int bandRows = 32;
     TSurface& s = *control_->surface_;
     s.scale = layoutScale();
     const int k = s.scale;
+    const int bandRows = std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1));
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (devicePixelRatio() != k) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    preparePainter(p, k);
     inPaint_ = true;
     for (int top = area.top(); top <= area.bottom(); top += bandRows) {
         const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+        s.endPainting();
         if (s.image.size() != band.size() * k) s.image = QImage(band.size() * k, QImage::Format_RGB32);
         s.image.fill(Qt::white);
         s.area = band;
         control_->Paint();
-        p.drawImage(band, s.image);
+        showInBands(p, band, s.image, s.image.rect());
     }
     inPaint_ = false;
+    s.endPainting();
     s.image = QImage();
     s.area = QRect();
     paintMarks(p);

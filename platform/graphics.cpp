@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -120,6 +121,7 @@ QRect TSurface::toDevice(const QRect& r) const {
 // A new surface is white and keeps no image until something other than a
 // fill of the whole of it is drawn.
 void TSurface::resize(int w, int h) {
+    endPainting();
     scale = layoutScale();
     area = QRect(0, 0, std::max(w, 0), std::max(h, 0));
     image = QImage();
@@ -127,10 +129,29 @@ void TSurface::resize(int w, int h) {
     textCells.clear();
 }
 
-QImage& TSurface::pixels() {
+QPainter& TSurface::painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        painter_->begin(&pixels());
+        if (scale != 1) painter_->scale(scale, scale);
+        if (!area.topLeft().isNull()) painter_->translate(-area.topLeft());
+        painterFont = nullptr;
+        painterPen = 0;  // no colour of the program's: every colour is opaque
+    }
+    return *painter_;
+}
+
+void TSurface::endPainting() {
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+QImage& TSurface::pixels(bool keepColour) {
     if (image.isNull() && !area.isEmpty()) {
-        image = QImage(deviceRect().size(), QImage::Format_RGB32);
-        image.fill(solid);
+        // At scale 1 the image is 32-bit, as the screen's; at a larger scale,
+        // where it is k x k times the size, it holds the same colours in 24
+        // bits, a quarter less memory.
+        image = QImage(deviceRect().size(), scale == 1 ? QImage::Format_RGB32 : QImage::Format_RGB888);
+        if (keepColour) image.fill(solid);
     }
     return image;
 }
@@ -171,10 +192,23 @@ void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
         return;
     }
     QImage& img = s.pixels();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        std::fill(row + area.left(), row + area.right() + 1, rgb);
+    if (img.depth() == 32) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            std::fill(row + area.left(), row + area.right() + 1, rgb);
+        }
+        return;
     }
+    // 24-bit: the first row pixel by pixel, the others copies of it.
+    const size_t bytes = 3 * static_cast<size_t>(area.width());
+    uchar* first = img.scanLine(area.top()) + 3 * area.left();
+    const uchar r = static_cast<uchar>(qRed(rgb)), g = static_cast<uchar>(qGreen(rgb)), b = static_cast<uchar>(qBlue(rgb));
+    for (uchar* p = first; p < first + bytes; p += 3) {
+        p[0] = r;
+        p[1] = g;
+        p[2] = b;
+    }
+    for (int y = area.top() + 1; y <= area.bottom(); ++y) std::memcpy(img.scanLine(y) + 3 * area.left(), first, bytes);
 }
 
 // Fills the part of the layout rectangle [l, r) x [t, b) that lies on the
@@ -270,6 +304,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     const int w = std::max(Pen.Width, 1);
     const int k = s.scale;
     if (k == 1) {
+        s.endPainting();
         drawRoundRect(img, bounds.topLeft() - s.area.topLeft(), bounds.size(), w, Pen.Color, Brush, cornerWidth,
                       cornerHeight);
         s.changed(s.toDevice(bounds).intersected(img.rect()));
@@ -277,19 +312,14 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     }
     const QRect onSurface = bounds.intersected(s.layoutRect());
     if (onSurface.isEmpty()) return;
-    QImage shape(bounds.size(), QImage::Format_ARGB32);
+    QImage shape(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     drawRoundRect(shape, QPoint(0, 0), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
     for (int y = onSurface.top(); y <= onSurface.bottom(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(shape.constScanLine(y - y1));
         for (int x = onSurface.left(); x <= onSurface.right(); ++x) {
             const QRgb v = in[x - x1];
-            if (qAlpha(v) != 255) continue;
-            const QRect square = s.toDevice(QRect(x, y, 1, 1));
-            for (int dy = square.top(); dy <= square.bottom(); ++dy) {
-                auto* out = reinterpret_cast<QRgb*>(img.scanLine(dy)) + square.left();
-                std::fill(out, out + k, v);
-            }
+            if (qAlpha(v) == 255) fillDevice(s, s.toDevice(QRect(x, y, 1, 1)), v);
         }
     }
     s.changed(s.toDevice(onSurface));
@@ -340,14 +370,17 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     PenPos = {x + cell.width(), y};
     if (s.area.isEmpty()) return;
     if (Brush.Style == bsSolid) fillClipped(s, x, y, x + cell.width(), y + cell.height(), toRgb(Brush.Color));
-    {
-        QPainter p(&s.pixels());
-        if (s.scale != 1) p.scale(s.scale, s.scale);
-        if (!s.area.topLeft().isNull()) p.translate(-s.area.topLeft());
+    QPainter& p = s.painter();
+    if (s.painterFont != &font) {
         p.setFont(font);
-        p.setPen(toQColor(Font.Color));
-        p.drawStaticText(QPointF(x, y), run.glyphs);
+        s.painterFont = &font;
     }
+    const QRgb ink = toRgb(Font.Color);
+    if (s.painterPen != ink) {
+        p.setPen(QColor::fromRgb(ink));
+        s.painterPen = ink;
+    }
+    p.drawStaticText(QPointF(x, y), run.glyphs);
     if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
     // Antialiased glyphs may reach a little past the cell: an overhang at
     // the sides, the edge of a descender below.
@@ -363,7 +396,8 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     TSurface& from = *src.surface_;
     const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
     const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
-    if (d.size() == s0.size() && to.scale == from.scale) {
+    const bool sameFormat = from.image.isNull() || to.image.isNull() || from.image.format() == to.image.format();
+    if (d.size() == s0.size() && to.scale == from.scale && sameFormat) {
         // Same size: a clipped row copy, or a fill where the source is solid.
         const QRect s1 = from.toDevice(s0);
         const QPoint shift = to.toDevice(QRect(d.topLeft(), QSize(1, 1))).topLeft() - s1.topLeft();
@@ -373,18 +407,19 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
         if (from.image.isNull()) {
             fillDevice(to, s.translated(shift), from.solid);
         } else {
-            QImage& out = to.pixels();
-            for (int y = s.top(); y <= s.bottom(); ++y) {
-                const auto* in = reinterpret_cast<const QRgb*>(from.image.constScanLine(y)) + s.left();
-                auto* row = reinterpret_cast<QRgb*>(out.scanLine(y + shift.y())) + s.left() + shift.x();
-                std::copy(in, in + s.width(), row);
-            }
+            QImage& out = to.pixels(s.translated(shift) != to.deviceRect());
+            const int bpp = out.depth() / 8;
+            const size_t bytes = static_cast<size_t>(bpp) * static_cast<size_t>(s.width());
+            for (int y = s.top(); y <= s.bottom(); ++y)
+                std::memcpy(out.scanLine(y + shift.y()) + bpp * (s.left() + shift.x()),
+                            from.image.constScanLine(y) + bpp * s.left(), bytes);
         }
         if (TSurface::recordText) to.copyTextCells(from, s0, d.topLeft());
         to.changed(s.translated(shift));
         return;
     }
     if (to.area.isEmpty() || from.area.isEmpty()) return;
+    to.endPainting();
     {
         QPainter p(&to.pixels());
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -39,10 +41,20 @@ public:
     QRect layoutRect() const { return area; }
     // The image's own rectangle, whether or not it has been made yet.
     QRect deviceRect() const { return QRect(0, 0, area.width() * scale, area.height() * scale); }
-    // The image, made of the solid colour first if there was none.
-    QImage& pixels();
+    // The image, made of the solid colour first if there was none (or left
+    // as it comes, for a caller that is about to cover all of it).
+    QImage& pixels(bool keepColour = true);
     // The device pixels of the image that hold a rectangle of layout pixels.
     QRect toDevice(const QRect& r) const;
+
+    // A painter on the image in layout pixels, kept open from one text to
+    // the next (opening one costs more than drawing a short text). It is
+    // closed before the image is replaced and before another painter opens.
+    QPainter& painter();
+    void endPainting();
+    // What the open painter was last given, so that it is not set again.
+    const QFont* painterFont = nullptr;
+    QRgb painterPen = 0;
     // Takes a changed rectangle in device pixels and reports it in layout pixels.
     void changed(const QRect& device);
 
@@ -55,10 +67,15 @@ public:
         TColor color;
     };
     static bool recordText;
+
+    ~TSurface() { endPainting(); }
     std::vector<TextCell> textCells;
     void addTextCell(const QRect& cell, TColor color);
     void dropTextCellsIn(const QRect& area);
     void copyTextCells(const TSurface& from, const QRect& source, QPoint to);
+
+private:
+    std::unique_ptr<QPainter> painter_;
 };
 
 // The Qt colour a TColor stands for.

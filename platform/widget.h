@@ -3,6 +3,8 @@
 // turns Qt's input events into the control's mouse hooks. Private to the layer.
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 class TControl;
@@ -36,6 +38,9 @@ protected:
 private:
     void paintUnretained(const QRect& area);
     void paintMarks(QPainter& p);
+    void preparePainter(QPainter& p, int scale) const;
+    void showInBands(QPainter& p, const QRect& target, const QImage& image, const QRect& source) const;
+    void fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const;
     TControl* control_;
     bool needFull_ = true;
     bool inPaint_ = false;
