@@ -198,7 +198,9 @@ void TControlWidget::showInBands(QPainter& p, const QRect& target, const QImage&
         const int h = std::min(rows, src.bottom() + 1 - y);
         const QImage band(image.constScanLine(y) + bpp * src.left(), src.width(), h, image.bytesPerLine(),
                           image.format());
-        p.drawImage(QRectF(src.left() / double(k), y / double(k), src.width() / double(k), h / double(k)), band);
+        const QPointF at(target.left() + (src.left() - source.left()) / double(k),
+                         target.top() + (y - source.top()) / double(k));
+        p.drawImage(QRectF(at, QSizeF(src.width() / double(k), h / double(k))), band);
     }
 }
 
