@@ -5,9 +5,13 @@
 //   drawTree    the whole picture laid out and drawn, then copied;
 //   drag move   what a mouse move while dragging does: restoreDragRect, then
 //               drawDragBox at the new point.
-// Each runs in repetitions and the medians of the CPU time are compared. The
-// window system's repaint that follows each step is done outside the timed
-// part, so every iteration starts with nothing pending, as on screen.
+// Each runs in repetitions and the medians are compared. Each iteration
+// times the step alone, by the clock around it; the window system's repaint
+// that follows each step is done outside the timed part, so every iteration
+// starts with nothing pending, as on screen. (Pausing the benchmark's own
+// timer for the repaint would cost more than a drag move itself.)
+//
+// The scale is the toolkit's: run it with QT_SCALE_FACTOR=2 for scale 2.
 //
 // Prints, for each comparison, the medians and then one line
 //   name: ratio R (target T) met|missed
@@ -15,6 +19,7 @@
 // record); the default is 15 repetitions of at least 0.2 s each.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -79,26 +84,28 @@ void checkFullTree() {
     }
 }
 
-// The repaint the window system would do next; not part of the figure.
-void settle(benchmark::State& state) {
-    state.PauseTiming();
+// Runs one step, records the time it took, then lets the window system do
+// the repaint that follows it, which is not part of the figure.
+template <class Step>
+void timed(benchmark::State& state, Step step) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    step();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     simulate::processEvents();
-    state.ResumeTiming();
 }
 
 void clearAndCopy(benchmark::State& state) {
     for (auto _ : state) {
-        form->clearTreeBitmap();
-        form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
-        settle(state);
+        timed(state, [] {
+            form->clearTreeBitmap();
+            form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
+        });
     }
 }
 
 void drawTree(benchmark::State& state) {
-    for (auto _ : state) {
-        form->drawTree();
-        settle(state);
-    }
+    for (auto _ : state) timed(state, [] { form->drawTree(); });
 }
 
 // The drag of element 30 from its box, the pointer 12 and 8 pixels inside it,
@@ -125,14 +132,13 @@ void dragMove(benchmark::State& state) {
         const int x = 20 + (step * 7) % 460;
         const int y = 15 + (step * 5) % 670;
         ++step;
-        form->treeboxMouseMove(form->treebox, ssLeft, x + 12, y + 8);
-        settle(state);
+        timed(state, [x, y] { form->treeboxMouseMove(form->treebox, ssLeft, x + 12, y + 8); });
     }
     simulate::mouseRelease(form, mbLeft, px, py);
 }
 
-// Keeps the median of each benchmark's repetitions, in microseconds of CPU
-// time; prints nothing itself.
+// Keeps the median of each benchmark's repetitions, in microseconds of the
+// time taken by the steps; prints nothing itself.
 class MedianReporter : public benchmark::BenchmarkReporter {
 public:
     std::map<std::string, double> medians;
@@ -142,7 +148,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-            medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            medians[run.run_name.function_name] = run.GetAdjustedRealTime();
             repetitions = static_cast<int>(run.repetitions);
         }
     }
@@ -168,9 +174,9 @@ int main(int argc, char** argv) {
     simulate::processEvents();
     checkFullTree();
 
-    benchmark::RegisterBenchmark("clear+copy", clearAndCopy)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("drawTree", drawTree)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("drag move", dragMove)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("clear+copy", clearAndCopy)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    benchmark::RegisterBenchmark("drawTree", drawTree)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    benchmark::RegisterBenchmark("drag move", dragMove)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
     // Defaults first, so that the caller's flags override them.
     std::vector<char*> args{argv[0]};
@@ -194,10 +200,11 @@ int main(int argc, char** argv) {
     const double tree = reporter.medians["drawTree"];
     const double drag = reporter.medians["drag move"];
     const int n = reporter.repetitions;
-    std::printf("drawTree %.1f us, clear+copy %.1f us (CPU time, medians of %d)\n", tree, floor, n);
-    printRatio("drawTree vs clear+copy", tree / floor, "<=", 3);
-    std::printf("drag move %.2f us, drawTree %.1f us (CPU time, medians of %d)\n", drag, tree, n);
-    printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 20);
+    const int k = simulate::scale();
+    std::printf("at scale %d: drawTree %.1f us, clear+copy %.1f us (medians of %d)\n", k, tree, floor, n);
+    printRatio("drawTree vs clear+copy", tree / floor, "<=", 2);
+    std::printf("at scale %d: drag move %.2f us, drawTree %.1f us (medians of %d)\n", k, drag, tree, n);
+    printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 50);
 
     FreeForm(form);
     Form1 = nullptr;

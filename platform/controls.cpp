@@ -63,7 +63,27 @@ void TControlWidget::requestFullPaint() {
     update();
 }
 
+namespace {
+
+const QEvent::Type drawnType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+// Each canvas call changes a few pixels; the rectangles are gathered and
+// handed to Qt as one update once the program's handler has returned, which
+// is before the window system's repaint, so the drawing still shows at once.
+void TControlWidget::drawn(const QRect& r) {
+    if (inPaint_ || r.isEmpty()) return;
+    if (pending_.isEmpty()) QCoreApplication::postEvent(this, new QEvent(drawnType));
+    pending_ |= r;
+}
+
 bool TControlWidget::event(QEvent* e) {
+    if (e->type() == drawnType) {
+        update(pending_);
+        pending_ = QRect();
+        return true;
+    }
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         if (showItemHint(control_, help->pos(), help->globalPos())) return true;
@@ -301,9 +321,7 @@ TControl::TControl(TForm* owner)
       widget_(std::make_unique<TControlWidget>(this, owner ? owner->Widget() : nullptr)),
       surface_(std::make_unique<TSurface>()),
       canvas_(std::make_unique<TCanvas>(surface_.get())) {
-    surface_->onChange = [this](const QRect& r) {
-        if (!widget_->inPaint()) widget_->update(r);
-    };
+    surface_->onChange = [this](const QRect& r) { widget_->drawn(r); };
     if (owner_ != nullptr) {
         font_ = owner_->Font();
         canvas_->Font = font_;

@@ -59,9 +59,19 @@ QColor toQColor(TColor c) { return QColor::fromRgb(toRgb(c)); }
 // pixel size whose ascent plus descent does not exceed it.
 const QFont& toQFont(const TFont& f) {
     static std::map<std::tuple<std::string, int, TFontStyles>, QFont> cache;
+    // Canvases mostly ask for the font they asked for last.
+    static const std::tuple<std::string, int, TFontStyles>* lastKey = nullptr;
+    static const QFont* last = nullptr;
+    if (last != nullptr && std::get<1>(*lastKey) == f.Height && std::get<2>(*lastKey) == f.Style &&
+        std::get<0>(*lastKey) == f.Name)
+        return *last;
     const auto key = std::make_tuple(f.Name, f.Height, f.Style);
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) {
+        lastKey = &it->first;
+        last = &it->second;
+        return it->second;
+    }
 
     QFont q(QString::fromStdString(f.Name));
     q.setBold((f.Style & fsBold) != 0);
@@ -85,7 +95,10 @@ const QFont& toQFont(const TFont& f) {
         while (px < cell && heightAt(px + 1) <= cell) ++px;
         q.setPixelSize(px);
     }
-    return cache.emplace(key, q).first->second;
+    it = cache.emplace(key, q).first;
+    lastKey = &it->first;
+    last = &it->second;
+    return it->second;
 }
 
 int layoutScale() {
@@ -147,10 +160,7 @@ void TSurface::endPainting() {
 
 QImage& TSurface::pixels(bool keepColour) {
     if (image.isNull() && !area.isEmpty()) {
-        // At scale 1 the image is 32-bit, as the screen's; at a larger scale,
-        // where it is k x k times the size, it holds the same colours in 24
-        // bits, a quarter less memory.
-        image = QImage(deviceRect().size(), scale == 1 ? QImage::Format_RGB32 : QImage::Format_RGB888);
+        image = QImage(deviceRect().size(), QImage::Format_RGB32);
         if (keepColour) image.fill(solid);
     }
     return image;
@@ -192,23 +202,10 @@ void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
         return;
     }
     QImage& img = s.pixels();
-    if (img.depth() == 32) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-            std::fill(row + area.left(), row + area.right() + 1, rgb);
-        }
-        return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
-    // 24-bit: the first row pixel by pixel, the others copies of it.
-    const size_t bytes = 3 * static_cast<size_t>(area.width());
-    uchar* first = img.scanLine(area.top()) + 3 * area.left();
-    const uchar r = static_cast<uchar>(qRed(rgb)), g = static_cast<uchar>(qGreen(rgb)), b = static_cast<uchar>(qBlue(rgb));
-    for (uchar* p = first; p < first + bytes; p += 3) {
-        p[0] = r;
-        p[1] = g;
-        p[2] = b;
-    }
-    for (int y = area.top() + 1; y <= area.bottom(); ++y) std::memcpy(img.scanLine(y) + 3 * area.left(), first, bytes);
 }
 
 // Fills the part of the layout rectangle [l, r) x [t, b) that lies on the
@@ -338,13 +335,7 @@ struct TextRun {
     QStaticText glyphs;
 };
 
-const TextRun& textRun(const QFont& font, const std::string& text) {
-    static std::map<std::pair<const QFont*, std::string>, TextRun> cache;
-    constexpr size_t maxRuns = 4096;  // texts are few; the bound only guards memory
-    const auto key = std::make_pair(&font, text);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= maxRuns) cache.clear();
+TextRun makeRun(const QFont& font, const std::string& text) {
     const QString s = QString::fromStdString(text);
     TextRun run;
     const QFontMetrics fm(font);
@@ -355,8 +346,27 @@ const TextRun& textRun(const QFont& font, const std::string& text) {
     run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
     const qreal k = layoutScale();
     run.glyphs.prepare(QTransform::fromScale(k, k), font);
-    return cache.emplace(key, std::move(run)).first->second;
+    return run;
 }
+
+const TextRun& textRun(const QFont& font, const std::string& text) {
+    static std::map<std::pair<const QFont*, std::string>, TextRun> cache;
+    // A text's width is mostly asked for just before it is drawn.
+    static const std::pair<const QFont*, std::string>* lastKey = nullptr;
+    static const TextRun* lastRun = nullptr;
+    if (lastKey != nullptr && lastKey->first == &font && lastKey->second == text) return *lastRun;
+    constexpr size_t maxRuns = 4096;  // texts are few; the bound only guards memory
+    const auto key = std::make_pair(&font, text);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= maxRuns) cache.clear();
+        it = cache.emplace(key, makeRun(font, text)).first;
+    }
+    lastKey = &it->first;
+    lastRun = &it->second;
+    return it->second;
+}
+
 
 }  // namespace
 
@@ -396,8 +406,19 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     TSurface& from = *src.surface_;
     const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
     const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
-    const bool sameFormat = from.image.isNull() || to.image.isNull() || from.image.format() == to.image.format();
-    if (d.size() == s0.size() && to.scale == from.scale && sameFormat) {
+    if (d.size() == s0.size() && to.scale == from.scale) {
+        // A copy of one whole surface onto the whole of another of its size
+        // shares the pixels: each keeps them until one of the two is drawn
+        // on, and that one then takes a copy of its own first.
+        if (d == to.area && s0 == from.area && to.area.topLeft().isNull() && s0.topLeft().isNull() &&
+            !from.image.isNull()) {
+            from.endPainting();
+            to.endPainting();
+            to.image = from.image;
+            if (TSurface::recordText) to.copyTextCells(from, s0, d.topLeft());
+            to.changed(to.deviceRect());
+            return;
+        }
         // Same size: a clipped row copy, or a fill where the source is solid.
         const QRect s1 = from.toDevice(s0);
         const QPoint shift = to.toDevice(QRect(d.topLeft(), QSize(1, 1))).topLeft() - s1.topLeft();

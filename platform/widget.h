@@ -16,6 +16,8 @@ public:
     // The next paint event draws the control whole through its paint hook.
     void requestFullPaint();
     bool inPaint() const { return inPaint_; }
+    // The program drew on the control's surface outside a paint event.
+    void drawn(const QRect& r);
     TControl* control() const { return control_; }
 
 protected:
@@ -43,6 +45,7 @@ private:
     void fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const;
     TControl* control_;
     bool needFull_ = true;
+    QRect pending_;  // what the program drew since the last update
     bool inPaint_ = false;
     bool leftPressed_ = false;
     quint64 lastPressTime_ = ~quint64(0);
