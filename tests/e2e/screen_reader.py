@@ -75,6 +75,7 @@ PHASES = {
         "items": {1: "parent 0, child 0, next 0, previous 0, column 1, row 1", 2: "free"},
         "sentence": "",
         "focused": None,
+        "link": False,
     },
     "dropped": {
         "mode": "placeChild-A",
@@ -84,6 +85,7 @@ PHASES = {
                   2: "parent 1, child 0, next 0, previous 0, column 2, row 1", 3: "free"},
         "sentence": "element 2 placed as the last child of element 1",
         "focused": "element 2",
+        "link": True,
     },
 }
 
@@ -112,7 +114,8 @@ def check(phase):
         if not button.description:
             fail(f"push button {name} has no description")
         if name == "link":
-            expect("link pressed", "pressed" in states(button), False)
+            expect("link pressed", "pressed" in states(button), want["link"])
+            expect("link checked", "checked" in states(button), want["link"])
 
     find(frame, "link", "visit website")
 

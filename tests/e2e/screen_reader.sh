@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window as a screen reader reads it, through AT-SPI: the names, roles,
 # states and texts of every control at the start, and again after an edit
-# made with the keys, with the events that told of the edit.
+# made with the keys, with the events that told of the edit, and "link"
+# pressed while it is down.
 # Usage: screen_reader.sh PROGRAM OUTDIR
 # It runs itself on a private session bus with the accessibility bus started,
 # and the toolkit's accessibility switched on as a screen reader would.
@@ -43,6 +44,9 @@ for k in 3 Right space Left space; do
 done
 screenshot dropped
 wait "$listener" || true
+# "link" down: a toggle button, pressed.
+xdotool key l
+sleep 0.2
 
 $checker check dropped || fail "the window after the drop"
 grep -q $'object:text-changed:insert\tstatus bar\t' "$events" ||
