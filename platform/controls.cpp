@@ -17,7 +17,7 @@ namespace {
 
 // The layout pixel under the mouse: the position in device pixels divided by
 // the scale, rounded down (Qt gives it in its own, possibly fractional, units).
-QPoint layoutPos(const QMouseEvent* e) {
+QPoint layoutPos(const QSinglePointEvent* e) {
     const QPointF p = e->position();
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
@@ -78,11 +78,35 @@ void TControlWidget::drawn(const QRect& r) {
     pending_ |= r;
 }
 
+TControlWidget* TControlWidget::pressHolder_ = nullptr;
+Qt::MouseButtons TControlWidget::heldButtons_;
+
+void TControlWidget::cancelPress() {
+    TControlWidget* holder = pressHolder_;
+    if (holder == nullptr) return;
+    pressHolder_ = nullptr;
+    heldButtons_ = Qt::NoButton;
+    holder->leftPressed_ = false;
+    holder->control_->MouseCancel();
+}
+
 bool TControlWidget::event(QEvent* e) {
     if (e->type() == drawnType) {
         update(pending_);
         pending_ = QRect();
         return true;
+    }
+    // While a button is held: the window losing the mouse to another (it is
+    // unmapped, or another program takes the pointer), the pressed control
+    // being hidden, or a grab that takes the mouse from it, means that the
+    // release will not come here. Minimising is seen in changeEvent.
+    switch (e->type()) {
+        case QEvent::WindowDeactivate: cancelPress(); break;
+        case QEvent::Hide:
+        case QEvent::UngrabMouse:
+            if (pressHolder_ == this) cancelPress();
+            break;
+        default: break;
     }
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
@@ -276,11 +300,16 @@ void TControlWidget::changeEvent(QEvent* e) {
         if (wasMinimized && !(windowState() & Qt::WindowMinimized)) {
             if (auto* form = dynamic_cast<TForm*>(control_)) form->RepaintAll();
         }
+        if (windowState() & Qt::WindowMinimized) cancelPress();
     }
     QWidget::changeEvent(e);
 }
 
 void TControlWidget::mousePressEvent(QMouseEvent* e) {
+    // A press of a button that is held already: its release was lost.
+    if (heldButtons_ & e->button()) cancelPress();
+    if (pressHolder_ == nullptr) pressHolder_ = this;
+    heldButtons_ |= e->button();
     lastPressTime_ = e->timestamp();
     if (TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_))
         form->MousePressed();
@@ -298,11 +327,17 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TControlWidget::mouseMoveEvent(QMouseEvent* e) {
+    // A move with none of the held buttons down: their release was lost.
+    if (pressHolder_ != nullptr && !(e->buttons() & heldButtons_)) cancelPress();
     const QPoint pos = layoutPos(e);
     control_->MouseMove(toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
 }
 
 void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
+    // The release of a cancelled press does nothing.
+    if (pressHolder_ != this) return;
+    heldButtons_ &= ~e->button();
+    if (heldButtons_ == Qt::NoButton) pressHolder_ = nullptr;
     const TMouseButton b = toMouseButton(e->button());
     const QPoint pos = layoutPos(e);
     const bool click = b == mbLeft && leftPressed_ && rect().contains(pos);
@@ -311,7 +346,12 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (click) control_->Click();
 }
 
-void TControlWidget::enterEvent(QEnterEvent*) { control_->CMMouseEnter(); }
+void TControlWidget::enterEvent(QEnterEvent* e) {
+    control_->CMMouseEnter();
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    const QPoint pos = layoutPos(e);
+    control_->MouseMove(toShiftState(QGuiApplication::keyboardModifiers(), Qt::NoButton), pos.x(), pos.y());
+}
 void TControlWidget::leaveEvent(QEvent*) { control_->CMMouseLeave(); }
 
 // --- the common control ---------------------------------------------------
@@ -423,6 +463,18 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }
 
+void TControl::CMMouseEnter() {
+    if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::CMMouseLeave() {
+    if (OnMouseLeave) OnMouseLeave(this);
+}
+
+void TControl::MouseCancel() {
+    if (OnMouseCancel) OnMouseCancel(this);
+}
+
 void TControl::Click() {
     if (OnClick) OnClick(this);
 }
@@ -525,6 +577,14 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         Invalidate();
     }
     TControl::MouseUp(button, shift, x, y);
+}
+
+void TSpeedButton::MouseCancel() {
+    if (leftHeld_) {
+        leftHeld_ = false;
+        Invalidate();
+    }
+    TControl::MouseCancel();
 }
 
 // A click on a grouped button latches it: down, or up again when all may be up.

@@ -11,7 +11,13 @@
 // Mouse: presses, moves and releases of any button reach the control under the
 // mouse; while a button is down the pressed control keeps receiving moves and
 // the release, in its own coordinates (which may then be negative). Moves with
-// no button down reach the control under the mouse.
+// no button down reach the control under the mouse, and entering a control with
+// no button down counts as a move there, so a control that follows the mouse
+// knows where it is even when no move follows (as after a release that ended
+// on another control). A press whose release cannot arrive (the window hidden
+// or minimised, or taken from the mouse) is cancelled, never released: the
+// control holding it is told through MouseCancel, and a late release does
+// nothing.
 //
 // Keyboard: a control has the keyboard focus only when the program gives it
 // (SetFocus); a click never moves it and the toolkit's own Tab order is not
@@ -131,6 +137,9 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnMouseCancel;
 
     // The Qt widget, for the layer itself.
     TControlWidget* Widget() const { return widget_.get(); }
@@ -145,8 +154,13 @@ public:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
-    virtual void CMMouseEnter() {}
-    virtual void CMMouseLeave() {}
+    // The mouse came onto the control or left it; raise OnMouseEnter and
+    // OnMouseLeave.
+    virtual void CMMouseEnter();
+    virtual void CMMouseLeave();
+    // The press the control holds was cancelled: no release and no click will
+    // follow. Raises OnMouseCancel.
+    virtual void MouseCancel();
     // A left press and release on the control; raises OnClick.
     virtual void Click();
     // The caption or the font changed.
@@ -210,6 +224,7 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseCancel() override;
     void Click() override;
 
 private:

@@ -20,6 +20,10 @@ public:
     void drawn(const QRect& r);
     TControl* control() const { return control_; }
 
+    // Gives up the press that a control holds, if one does: the control is
+    // told, and the press's release, should it still come, does nothing.
+    static void cancelPress();
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -49,4 +53,8 @@ private:
     bool inPaint_ = false;
     bool leftPressed_ = false;
     quint64 lastPressTime_ = ~quint64(0);
+    // The widget that took the first press of the buttons held now, and
+    // those buttons, as its presses and releases have told them.
+    static TControlWidget* pressHolder_;
+    static Qt::MouseButtons heldButtons_;
 };

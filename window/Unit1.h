@@ -157,6 +157,8 @@ public:
     void treeboxMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void treeboxMouseMove(TObject* sender, TShiftState shift, int X, int Y);
     void treeboxMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+    void treeboxMouseLeave(TObject* sender);
+    void treeboxMouseCancel(TObject* sender);
     void SpeedButton1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void SpeedButton1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void FormKeyDown(TObject* sender, uint16_t key, TShiftState shift);

@@ -108,6 +108,16 @@ void TForm1::treeboxMouseMove(TObject*, TShiftState, int X, int Y) {
     }
 }
 
+// The mouse left the picture: no element is under it any more.
+void TForm1::treeboxMouseLeave(TObject*) { forgetHover(); }
+
+// The press's release will not come: the drag ends with no edit, as Esc ends
+// it, and the copy of the box leaves the screen.
+void TForm1::treeboxMouseCancel(TObject*) {
+    cancelDrag();
+    forgetHover();
+}
+
 void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
     if (dragState == dsDragging) {
         msglabel->SetCaption("");

@@ -98,6 +98,10 @@ void TForm1::bindEvents() {
     treebox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         treeboxMouseUp(s, b, sh, x, y);
     };
+    treebox->OnMouseLeave = [this](TObject* s) { treeboxMouseLeave(s); };
+    treebox->OnMouseCancel = [this](TObject* s) { treeboxMouseCancel(s); };
+    // "elements" held when its press is cancelled comes up as if released.
+    SpeedButton1->OnMouseCancel = [this](TObject* s) { SpeedButton1MouseUp(s, mbLeft, 0, 0, 0); };
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -148,6 +148,7 @@ TBox elementBox(TElementNr n) {
 bool hasPlace(TElementNr n) { return elements[n].x != 0 && elements[n].y != 0; }
 
 TElementNr elementAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= pictureWidth || y >= pictureHeight) return 0;
     for (TElementNr n = 1; n <= maxElement; ++n) {
         if (!hasPlace(n)) continue;
         const TBox b = elementBox(n);

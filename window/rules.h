@@ -195,7 +195,9 @@ TBox elementBox(TElementNr n);
 bool hasPlace(TElementNr n);
 
 // The lowest-numbered element with a place whose box strictly contains the
-// point: its left column and top row of pixels do not count. 0: none.
+// point: its left column and top row of pixels do not count. A point outside
+// the picture (0 <= x < pictureWidth, 0 <= y < pictureHeight) hits nothing;
+// a box the picture shows only in part is hit on the part it shows. 0: none.
 TElementNr elementAt(int x, int y);
 
 // ---------------------------------------------------------------------------

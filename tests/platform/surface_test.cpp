@@ -42,6 +42,7 @@ struct Window : ::testing::Test {
         box->OnMouseMove = [this](TObject*, TShiftState, int x, int y) {
             log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         };
+        box->OnMouseCancel = [this](TObject*) { log.push_back("cancel"); };
         form->Show();
         simulate::processEvents();
     }
@@ -91,8 +92,9 @@ TEST_F(Window, PressedControlCapturesMovesAndRelease) {
     simulate::mouseRelease(form, mbRight, 25, 12);
     simulate::mouseRelease(form, mbLeft, 280, 190);
     simulate::mouseMove(form, 5, 5);     // no button: the box hears nothing
-    // The window system moves the pointer to each press and release first.
-    const std::vector<std::string> want = {"move 10,10",   "down 1 10,10",   "move -80,-40", "move -75,-38",
+    // The window system moves the pointer to each press and release first;
+    // coming onto the box with no button down counts as a move there too.
+    const std::vector<std::string> want = {"move 10,10",   "move 10,10", "down 1 10,10",   "move -80,-40", "move -75,-38",
                                            "down 0 -75,-38", "up 1 -75,-38", "move 180,140", "up 0 180,140"};
     EXPECT_EQ(log, want);
 }
@@ -103,8 +105,40 @@ TEST_F(Window, PressedControlCapturesMovesAndRelease) {
 TEST_F(Window, ADoubleClickIsTwoPressesAndTwoReleases) {
     simulate::mouseMove(form, 120, 70);
     for (TMouseButton b : {mbLeft, mbRight}) simulate::mouseDoubleClick(form, b, 120, 70);
-    const std::vector<std::string> want = {"move 20,20", "down 0 20,20", "up 0 20,20", "down 0 20,20", "up 0 20,20",
+    const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 0 20,20", "up 0 20,20", "down 0 20,20", "up 0 20,20",
                                            "down 1 20,20", "up 1 20,20", "down 1 20,20", "up 1 20,20"};
+    EXPECT_EQ(log, want);
+}
+
+// A press whose window is minimised is cancelled: the control is told once,
+// the release that still comes does nothing, and the next press is a press.
+TEST_F(Window, APressCutOffByMinimisingIsCancelledNotReleased) {
+    simulate::mouseMove(form, 10, 10);
+    simulate::mouseMove(form, 120, 70);
+    simulate::mousePress(form, mbLeft, 120, 70);
+    form->Minimize();
+    simulate::processEvents();
+    form->Restore();
+    simulate::processEvents();
+    simulate::mouseRelease(form, mbLeft, 130, 75);
+    simulate::mousePress(form, mbLeft, 120, 70);
+    simulate::mouseRelease(form, mbLeft, 120, 70);
+    const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 0 20,20", "cancel",
+                                           "move 30,25",  "move 20,20", "down 0 20,20", "up 0 20,20"};
+    EXPECT_EQ(log, want);
+}
+
+// A press of the button that is held already means its release was lost: the
+// old press is cancelled before the new one counts (here by the move the
+// window system sends first, which says that the button is up).
+TEST_F(Window, APressOfAHeldButtonCancelsTheOldPressFirst) {
+    simulate::mouseMove(form, 10, 10);
+    simulate::mouseMove(form, 120, 70);
+    simulate::mousePress(form, mbRight, 120, 70);
+    simulate::mousePress(form, mbRight, 125, 72);
+    simulate::mouseRelease(form, mbRight, 125, 72);
+    const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 1 20,20", "cancel", "move 25,22",
+                                           "down 1 25,22", "up 1 25,22"};
     EXPECT_EQ(log, want);
 }
 

@@ -530,3 +530,123 @@ TEST_F(GestureTest, DeletePressGivesTheArrowBackAtOnce) {
 }
 
 }  // namespace
+
+// --- presses and releases that end somewhere else ------------------------------
+
+// A press that began elsewhere and ends over the picture: where it began (the
+// window's background or the "elements" button), where it is released, and
+// whether the click that follows there without a move deletes that box.
+struct StrayPress {
+    const char* name;
+    bool onElementsButton;
+    uint32_t releasedOver;  // 0: an empty place of the picture
+};
+
+struct GestureStrayPress : GestureTest, ::testing::WithParamInterface<StrayPress> {};
+
+// Over box 3 in "delete", a press elsewhere that is released over the picture,
+// then a click there without a move: the click acts on what is under the
+// pointer, not on box 3, which the pointer left long before.
+TEST_P(GestureStrayPress, AClickAfterItActsOnWhatIsUnderThePointer) {
+    const StrayPress& c = GetParam();
+    build(emPlaceChildA, 2, 1);
+    build(emPlaceChildA, 4, 2);
+    build(emPlaceChildA, 3, 2);
+    ASSERT_EQ(shape(), "1(2(4 3))");
+    chooseMode(emDelete);
+    move(cx(3), cy(3));
+    ASSERT_EQ(form->treebox->Cursor(), crHandPoint);
+
+    TControl* e = form->SpeedButton1;
+    const int px = c.onElementsButton ? e->Left() + e->Width() / 2 : 200;
+    const int py = c.onElementsButton ? e->Top() + e->Height() / 2 : 600;
+    simulate::mouseMove(form, px, py);
+    simulate::mousePress(form, mbLeft, px, py);
+    const int x = c.releasedOver != 0 ? cx(c.releasedOver) : 300;
+    const int y = c.releasedOver != 0 ? cy(c.releasedOver) : 400;
+    move(x, y);
+    release(x, y);
+    EXPECT_EQ(form->treebox->Cursor(), c.releasedOver != 0 ? crHandPoint : crArrow);
+    press(x, y);
+    release(x, y);
+
+    EXPECT_EQ(shape(), c.releasedOver == 4 ? "1(2(3))" : "1(2(4 3))");
+    EXPECT_EQ(journalTop, c.releasedOver == 4 ? 4u : 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GestureStrayPress,
+                         ::testing::Values(StrayPress{"FromTheBackgroundOntoEmptySpace", false, 0},
+                                           StrayPress{"FromElementsOntoEmptySpace", true, 0},
+                                           StrayPress{"FromTheBackgroundOntoBox4", false, 4},
+                                           StrayPress{"FromElementsOntoBox4", true, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pointer leaving the picture takes the hover with it.
+TEST_F(GestureTest, LeavingThePictureForgetsTheHoveredBox) {
+    chooseMode(emDelete);
+    move(cx(2), cy(2));
+    ASSERT_EQ(form->treebox->Cursor(), crHandPoint);
+    simulate::mouseMove(form, 200, 600);
+    EXPECT_EQ(form->treebox->Cursor(), crArrow);
+    // A press that then reaches the picture without a move over it finds
+    // nothing to delete.
+    form->treeboxMouseDown(form->treebox, mbLeft, 0, cx(2), cy(2));
+    form->treeboxMouseUp(form->treebox, mbLeft, 0, cx(2), cy(2));
+    EXPECT_EQ(journalTop, 0u);
+    EXPECT_EQ(elements[2].used, 0u);
+}
+
+// A drag whose window is minimised while the button is down, and whose release
+// never comes: the drag is given up with no edit and its copy wiped, and the
+// next click is a press of its own, not the drop.
+TEST_F(GestureTest, ADragWhoseReleaseCannotArriveIsGivenUp) {
+    chooseMode(emPlaceA);
+    move(cx(2), cy(2));
+    press(cx(2), cy(2));
+    move(150, 150);
+    move(200, 200);
+    ASSERT_TRUE(form->dragging());
+    ASSERT_FALSE(screenShowsTreeBitmap());
+
+    form->Minimize();
+    simulate::processEvents();
+    form->Restore();
+    simulate::processEvents();
+    EXPECT_FALSE(form->dragging());
+    move(250, 300);
+    EXPECT_TRUE(screenShowsTreeBitmap()) << "the copy of the box is still on the screen";
+
+    click(1);
+    EXPECT_EQ(journalTop, 0u);
+    EXPECT_EQ(elements[1].next, 0u);
+    EXPECT_EQ(message(), msgNotForRoot);
+    // And a whole drag works as ever.
+    dragOnto(2, 1);
+    EXPECT_EQ(shape(), "1 2");
+}
+
+// 25 children of 1 fill column 2 down to row 25, below the picture's edge. A
+// drop whose box corner lies there, with the pointer below the window, hits
+// nothing; a box the picture shows only in part is still hit where it shows.
+TEST_F(GestureTest, ADropOffThePictureHitsNothing) {
+    for (int i = 0; i < 25; ++i) take(placeChildA, 1, uint32_t(2 + i));
+    form->drawTree();
+    ASSERT_EQ(elements[26].y, 25u);
+    chooseMode(emPlaceA);
+    const uint32_t s = 27;
+    ASSERT_EQ(elements[s].x, freeColumn);
+    const TRect r = form->elementRect(s);
+    move(r.left + 20, r.top + 10);
+    press(r.left + 20, r.top + 10);
+    move(93, 600);
+    move(93, 738);
+    release(93, 738);
+    EXPECT_EQ(journalTop, 25u);
+    EXPECT_EQ(elements[s].used, 0u);
+    EXPECT_EQ(elements[s].x, freeColumn);
+
+    // Row 24 shows its top five rows of pixels, 695 to 699.
+    ASSERT_EQ(elements[25].y, 24u);
+    drag(r.left + 20, r.top + 10, 73 + 20, 697 + 10);
+    EXPECT_EQ(elements[25].next, s);
+}
