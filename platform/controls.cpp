@@ -215,7 +215,9 @@ void TControlWidget::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
-    TShiftState shift = toShiftState(e->modifiers(), QGuiApplication::mouseButtons());
+    // The buttons held are the ones whose presses the layer holds: a press
+    // that was cancelled no longer counts, whatever Qt still believes.
+    TShiftState shift = toShiftState(e->modifiers(), heldButtons_);
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;
     form->KeyDown(key, shift);
 }
@@ -348,7 +350,7 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 void TControlWidget::enterEvent(QEnterEvent* e) {
     control_->CMMouseEnter();
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (heldButtons_ != Qt::NoButton) return;
     const QPoint pos = layoutPos(e);
     control_->MouseMove(toShiftState(QGuiApplication::keyboardModifiers(), Qt::NoButton), pos.x(), pos.y());
 }
