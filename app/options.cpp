@@ -1,0 +1,42 @@
+#include "app/options.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr int exitAnswered = 0;
+constexpr int exitUsage = 2;
+
+void printHelp(std::ostream& out) {
+    out << "Usage: norvant [--help | --version]\n"
+           "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
+           "by dragging boxes, walk it step by step, undo edits, read each record's links.\n"
+           "\n"
+           "  --help     print this help and exit\n"
+           "  --version  print the version and exit\n"
+           "\n"
+           "With no option, Norvant opens its window. The guide for learners is in\n"
+           NORVANT_GUIDE " and in the manual page norvant(1).\n";
+}
+
+}  // namespace
+
+std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    if (argc < 2) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg != "--help" && arg != "--version") {
+            err << "norvant: unknown argument '" << arg << "'; see 'norvant --help'\n";
+            return exitUsage;
+        }
+    }
+    // Both options given: the help, which names the other one too.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            printHelp(out);
+            return exitAnswered;
+        }
+    }
+    out << "norvant " NORVANT_VERSION "\n";
+    return exitAnswered;
+}

@@ -1,0 +1,1 @@
+# The Debian package, made by CPack from the install rules (scripts/package).
