@@ -164,4 +164,4 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void OpenURL(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); }
+bool OpenURL(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); }

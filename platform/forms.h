@@ -91,6 +91,10 @@ public:
     // Shows the main form, named after it, and handles events until it is
     // closed; then frees it.
     void Run();
+    // Names the program to the desktop once the toolkit is up: the id of its
+    // desktop entry (Wayland matches the window to it), and the icon of every
+    // window, from the images of that name built into the program.
+    void SetAppId(const std::string& id);
     // Ends the toolkit; call at the end of main, after the last form is freed.
     void Finalize();
     // Handles the events that are waiting, for tests and benchmarks.
@@ -106,5 +110,5 @@ private:
 extern TApplication* Application;
 
 // Opens a fixed web address in the default browser, through the toolkit and
-// never through a shell.
-void OpenURL(const std::string& url);
+// never through a shell. False when no browser could be started.
+bool OpenURL(const std::string& url);

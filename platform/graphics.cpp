@@ -54,6 +54,18 @@ TColor ColorToRGB(TColor c) {
 
 QColor toQColor(TColor c) { return QColor::fromRgb(toRgb(c)); }
 
+// Arial is the program's one face. Where it is missing, Liberation Sans has
+// its metrics, so the layout's texts fit as designed; after it come plain
+// sans-serif faces. Without these the toolkit can fall back to whatever face
+// sorts first, on a bare font setup a math face with much wider letters.
+void useArialStandIns() {
+    static const bool done = [] {
+        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", "Noto Sans", "FreeSans"});
+        return true;
+    }();
+    (void)done;
+}
+
 // Fonts are looked up once per name, height and style. A negative height is
 // the pixel (em) size; a positive one is the cell height, met by the largest
 // pixel size whose ascent plus descent does not exceed it.
@@ -73,7 +85,9 @@ const QFont& toQFont(const TFont& f) {
         return it->second;
     }
 
+    useArialStandIns();
     QFont q(QString::fromStdString(f.Name));
+    q.setStyleHint(QFont::SansSerif);
     q.setBold((f.Style & fsBold) != 0);
     q.setItalic((f.Style & fsItalic) != 0);
     q.setUnderline((f.Style & fsUnderline) != 0);

@@ -185,4 +185,8 @@ void TForm1::downbtnClick(TObject*) {
     tell(sentences::scan(reached));
 }
 
-void TForm1::Image1Click(TObject*) { OpenURL(websiteAddress()); }
+// The logo opens the web page; where no browser can be started, the message
+// line says so instead of nothing happening.
+void TForm1::Image1Click(TObject*) {
+    if (!OpenURL(websiteAddress())) msglabel->SetCaption(msgNoBrowser);
+}

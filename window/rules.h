@@ -80,6 +80,7 @@ inline constexpr const char* msgNotForRoot = "not possible for element 1";
 inline constexpr const char* msgNotFree = "not free element";
 inline constexpr const char* msgNoMark = "no element marked";
 inline constexpr const char* msgOwnSubtree = "not possible in own subtree";
+inline constexpr const char* msgNoBrowser = "no web browser found";
 // Hints: a drop whose copy's corner hit nothing while the pointer was over
 // another box, and "scan" once the walk has ended.
 inline constexpr const char* msgAimCorner = "aim with the copy's top-left corner";
