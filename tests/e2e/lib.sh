@@ -103,7 +103,7 @@ e2e_start() {
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
   local scaling=()
   [ "$SCALE" = 1 ] || scaling=(QT_SCALE_FACTOR="$SCALE")
-  env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" "${scaling[@]}" \
+  env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" PATH="${program_path:-$PATH}" "${scaling[@]}" \
     "$program" >"$out/program.log" 2>&1 &
   program_pid=$!
   local i
