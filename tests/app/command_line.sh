@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The program's command line, without a display: --version and --help are
+# answered, anything else is refused with status 2, and with no window system
+# to reach the program says so in one line and ends with status 1 (no abort).
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+program=$1 version=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+
+# Runs the program in a bare environment plus the given variables; sets
+# status, out (standard output) and err (standard error).
+run() {
+  local vars=()
+  while [ "$1" != -- ]; do vars+=("$1"); shift; done
+  shift
+  env -i PATH=/usr/bin:/bin HOME="$scratch" ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+    "${vars[@]}" "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  out=$(cat "$scratch/out") err=$(cat "$scratch/err")
+}
+lines() { [ -z "$1" ] && echo 0 || printf '%s\n' "$1" | wc -l; }
+
+run -- --version
+[ "$status" = 0 ] || fail "--version: status $status"
+[ "$out" = "norvant $version" ] || fail "--version printed '$out'"
+[ -z "$err" ] || fail "--version wrote to standard error: $err"
+
+run -- --help
+[ "$status" = 0 ] || fail "--help: status $status"
+[ -z "$err" ] || fail "--help wrote to standard error: $err"
+for word in "Usage: norvant" --help --version README.md; do
+  [[ $out == *"$word"* ]] || fail "--help does not mention $word"
+done
+
+# Refused command lines: the argument named, --help pointed to, status 2.
+while read -r label args; do
+  [ -z "$label" ] && continue
+  read -r -a argv <<<"$args"
+  run -- "${argv[@]}"
+  [ "$status" = 2 ] || fail "$label: status $status"
+  [ -z "$out" ] || fail "$label: printed '$out'"
+  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  [[ $err == *"'${argv[-1]}'"* && $err == *--help* ]] || fail "$label: '$err'"
+done <<'CASES'
+short.option      -v
+misspelt.option   --verison
+plain.word        tree.txt
+toolkit.option    -platform
+after.help        --help extra
+CASES
+
+# No window system to reach: one line naming the variable to check, status 1.
+while read -r label check vars; do
+  [ -z "$label" ] && continue
+  read -r -a env_vars <<<"${vars//@RUNTIME@/$scratch/runtime}"
+  run "${env_vars[@]}" --
+  [ "$status" = 1 ] || fail "$label: status $status (134 is an abort)"
+  [ -z "$out" ] || fail "$label: printed '$out'"
+  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  [[ $err == *"graphical session"* && $err == *"$check"* ]] || fail "$label: '$err' does not name $check"
+done <<'CASES'
+no.display            DISPLAY           XDG_RUNTIME_DIR=@RUNTIME@
+display.not.there     DISPLAY           DISPLAY=:191 XDG_RUNTIME_DIR=@RUNTIME@
+x11.asked.none        DISPLAY           QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=@RUNTIME@
+wayland.session.none  WAYLAND_DISPLAY   XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
+wayland.asked.none    WAYLAND_DISPLAY   QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=@RUNTIME@
+CASES
+
+[ "$failures" = 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the build into a staging directory, as the package does, and checks
+# that every file is there and valid: the program, the desktop entry, the icons
+# in every size, the metainfo, the manual page and the documents; then that the
+# installed program answers its command line.
+# Usage: staged_install.sh BUILD_DIR STAGE_DIR VERSION APP_ID
+set -uo pipefail
+build=$1 stage=$2 version=$3 id=$4
+here=$(cd "$(dirname "$0")" && pwd)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+rm -rf "$stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 || {
+  cat "$stage.log"
+  echo "FAIL: cmake --install"
+  exit 1
+}
+root=$stage/usr
+share=$root/share
+
+expected=(
+  bin/norvant
+  "share/applications/$id.desktop"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/metainfo/$id.metainfo.xml"
+  share/man/man1/norvant.1
+  share/doc/norvant/README.md
+  share/doc/norvant/LICENSE
+)
+for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
+for f in "${expected[@]}"; do
+  [ -s "$root/$f" ] || fail "not installed: $f"
+done
+[ -x "$root/bin/norvant" ] || fail "bin/norvant is not executable"
+
+# Each PNG has the size its folder names, and all are drawn from the SVG.
+for size in 16 32 48 64 128 256; do
+  png="$share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -f "$png" ] || continue
+  got=$(identify -format '%wx%h' "$png")
+  [ "$got" = "${size}x$size" ] || fail "the ${size}x$size icon is $got"
+done
+# The pictures that the guide shows lie beside it.
+while read -r pic; do
+  [ -s "$root/share/doc/norvant/$pic" ] || fail "the guide's picture $pic is not installed"
+done < <(grep -o 'docs/[a-z]*\.png' "$root/share/doc/norvant/README.md" | sort -u)
+
+entry=$share/applications/$id.desktop
+if [ -f "$entry" ]; then
+  desktop-file-validate "$entry" || fail "desktop-file-validate"
+  value() { sed -n "s/^$1=//p" "$entry"; }
+  [ "$(value Exec)" = norvant ] || fail "Exec is '$(value Exec)'"
+  [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)'"
+  [ "$(value Categories)" = "Education;ComputerScience;" ] || fail "Categories are '$(value Categories)'"
+  [ "$(value StartupWMClass)" = norvant ] || fail "StartupWMClass is '$(value StartupWMClass)'"
+fi
+
+metainfo=$share/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || fail "no release $version in the metainfo"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+fi
+
+page=$share/man/man1/norvant.1
+if [ -f "$page" ]; then
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+  text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT "SEE ALSO"; do
+    grep -q "^$section\$" <<<"$text" || fail "the manual page has no $section"
+  done
+  grep -q "Norvant $version" <<<"$text" || fail "the manual page does not give version $version"
+fi
+
+bash "$here/../app/command_line.sh" "$root/bin/norvant" "$version" || fail "the installed program's command line"
+
+[ "$failures" = 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"
