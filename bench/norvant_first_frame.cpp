@@ -3,11 +3,14 @@
 // form's paint handler, which keeps the program's own handler and then ends
 // the process once the frame is out.
 #include "bench/first_frame.h"
+#include "platform/desktop.h"
 #include "platform/forms.h"
 #include "window/Unit1.h"
 
 int main() {
+    if (!displayProblem().empty()) return 1;
     Application->Initialize();
+    Application->SetAppId(NORVANT_APP_ID);
     Application->CreateForm(Form1);
     TNotifyEvent formPaint = Form1->OnPaint;
     Form1->OnPaint = [formPaint](TObject* sender) {

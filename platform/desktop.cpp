@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
@@ -51,6 +52,17 @@ struct Finding {
     std::string check;
 };
 
+// The connection that showed the X server answering. It stays open until the
+// toolkit has made its own: an X server whose last client leaves resets
+// itself, and on a server with no other client (a virtual one, a bare X
+// session) the toolkit's connection would wait some 50 ms for that.
+xcb_connection_t* x11Probe = nullptr;
+
+void closeX11Probe() {
+    if (x11Probe != nullptr) xcb_disconnect(x11Probe);
+    x11Probe = nullptr;
+}
+
 // An X server answers on DISPLAY and lets us in.
 bool checkX11(std::vector<Finding>& findings) {
     const std::string display = env("DISPLAY");
@@ -58,11 +70,18 @@ bool checkX11(std::vector<Finding>& findings) {
         findings.push_back({"DISPLAY is not set", "DISPLAY"});
         return false;
     }
+    closeX11Probe();
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-    const bool ok = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    if (!ok) findings.push_back({"the X display '" + display + "' cannot be opened", "DISPLAY"});
-    return ok;
+    if (xcb_connection_has_error(c) != 0) {
+        xcb_disconnect(c);
+        findings.push_back({"the X display '" + display + "' cannot be opened", "DISPLAY"});
+        return false;
+    }
+    // Routines added here run once the application object has its window
+    // system, that is after the toolkit has connected.
+    x11Probe = c;
+    qAddPreRoutine(closeX11Probe);
+    return true;
 }
 
 // A Wayland compositor listens on the socket that WAYLAND_DISPLAY names (by
