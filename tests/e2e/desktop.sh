@@ -2,10 +2,10 @@
 # The window as the desktop sees it on a real X server: its class (the desktop
 # entry's StartupWMClass), its icon in every size, and a click on the logo,
 # with a web browser to start and without one.
-# Usage: desktop.sh PROGRAM OUTDIR browser|no-browser URL
+# Usage: desktop.sh PROGRAM OUTDIR browser|no-browser URL DESKTOP_ENTRY
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-case=$3 url=$4
+case=$3 url=$4 entry=$5
 # The browser is whatever the toolkit finds on PATH: here a stand-in that
 # records the address it was given, or nothing at all.
 bin="$2.bin"
@@ -19,8 +19,10 @@ unset BROWSER DEFAULT_BROWSER
 program_path=$bin
 e2e_start "$1" "$2"
 
-[ "$(xprop -id "$window" WM_CLASS)" = 'WM_CLASS(STRING) = "norvant", "norvant"' ] ||
-  fail "window class: $(xprop -id "$window" WM_CLASS)"
+# WM_CLASS is the instance and the class; the desktop entry names the class.
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$(xprop -id "$window" WM_CLASS)" = "WM_CLASS(STRING) = \"norvant\", \"$class\"" ] ||
+  fail "window class: $(xprop -id "$window" WM_CLASS), the desktop entry's StartupWMClass: $class"
 
 # _NET_WM_ICON: width, height, then width x height ARGB pixels, for each size.
 read -r -a icon <<<"$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//; s/,//g')"

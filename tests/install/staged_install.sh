@@ -53,7 +53,7 @@ if [ -f "$entry" ]; then
   [ "$(value Exec)" = norvant ] || fail "Exec is '$(value Exec)'"
   [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)'"
   [ "$(value Categories)" = "Education;ComputerScience;" ] || fail "Categories are '$(value Categories)'"
-  [ "$(value StartupWMClass)" = norvant ] || fail "StartupWMClass is '$(value StartupWMClass)'"
+  [ "$(value StartupWMClass)" = Norvant ] || fail "StartupWMClass is '$(value StartupWMClass)'"
 fi
 
 metainfo=$share/metainfo/$id.metainfo.xml
