@@ -71,9 +71,18 @@ bool checkX11(std::vector<Finding>& findings) {
         return false;
     }
     closeX11Probe();
-    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(c) != 0) {
+    // A server that is resetting, or one whose predecessor on the same display
+    // is still going away, can turn a first connection down; a second try a
+    // moment later tells that from a display that is not there.
+    xcb_connection_t* c = nullptr;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) usleep(100 * 1000);
+        c = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(c) == 0) break;
         xcb_disconnect(c);
+        c = nullptr;
+    }
+    if (c == nullptr) {
         findings.push_back({"the X display '" + display + "' cannot be opened", "DISPLAY"});
         return false;
     }
