@@ -7,7 +7,10 @@
 //
 // Usage: startup_bench [RUNS [PROGRAM FLOOR]]   (15 runs by default)
 // The children inherit the environment: the caller picks the window system
-// (scripts/bench starts them on a virtual X server).
+// (scripts/bench starts them on a virtual X server) and the scale, with
+// QT_SCALE_FACTOR, for both alike. The memory target is 1.10 at scale 1 and
+// 1.25 at a larger scale, where the window's own pictures are k x k times
+// the size; start-up has one target at every scale.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -114,10 +117,14 @@ int main(int argc, char** argv) {
     const double pm = median(programMs), fm = median(floorMs);
     const double pr = median(programMiB), fr = median(floorMiB);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("start-up to first frame: program %.1f ms, bare window %.1f ms (wall time on %s, medians of %d)\n",
-                pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
-    printRatio("start-up vs bare window", pm / fm, 1.5);
-    std::printf("peak memory: program %.1f MiB, bare window %.1f MiB (max RSS, medians of %d)\n", pr, fr, runs);
-    printRatio("peak memory vs bare window", pr / fr, 1.25);
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    const int scale = factor != nullptr ? std::max(1, static_cast<int>(std::atof(factor) + 0.5)) : 1;
+    std::printf("at scale %d: start-up to first frame: program %.1f ms, bare window %.1f ms "
+                "(wall time on %s, medians of %d)\n",
+                scale, pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
+    printRatio("start-up vs bare window", pm / fm, 1.2);
+    std::printf("at scale %d: peak memory: program %.1f MiB, bare window %.1f MiB (max RSS, medians of %d)\n", scale,
+                pr, fr, runs);
+    printRatio("peak memory vs bare window", pr / fr, scale == 1 ? 1.10 : 1.25);
     return 0;
 }

@@ -215,9 +215,13 @@ void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
         s.solid = rgb;
         return;
     }
+    // bits() takes the image's own copy once, where each scanLine() would
+    // ask again for every row.
     QImage& img = s.pixels();
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + area.left(), row + area.right() + 1, rgb);
     }
 }
@@ -445,8 +449,10 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
             QImage& out = to.pixels(s.translated(shift) != to.deviceRect());
             const int bpp = out.depth() / 8;
             const size_t bytes = static_cast<size_t>(bpp) * static_cast<size_t>(s.width());
+            uchar* const bits = out.bits();
+            const qsizetype stride = out.bytesPerLine();
             for (int y = s.top(); y <= s.bottom(); ++y)
-                std::memcpy(out.scanLine(y + shift.y()) + bpp * (s.left() + shift.x()),
+                std::memcpy(bits + (y + shift.y()) * stride + bpp * (s.left() + shift.x()),
                             from.image.constScanLine(y) + bpp * s.left(), bytes);
         }
         if (TSurface::recordText) to.copyTextCells(from, s0, d.topLeft());
