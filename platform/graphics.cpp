@@ -7,7 +7,10 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -351,7 +354,109 @@ struct TextRun {
     int advance = 0;
     int height = 0;  // the cell: ascent plus descent
     QStaticText glyphs;
+    // Whether no device pixel is touched by two glyphs. Then the glyphs drawn
+    // once on a transparent image, in the text's colour, and blended on the
+    // surface give exactly what Qt gives when it draws them there: Qt blends
+    // each glyph's coverage onto the pixels in turn, and with one glyph per
+    // pixel that is the same blend as of the premultiplied picture.
+    bool glyphsApart = false;
+    // Per colour, the glyphs on transparent, cut to the pixels they touch,
+    // and where that picture's corner lies from the cell's, in device pixels.
+    struct Ink {
+        QImage picture;
+        QPoint offset;
+    };
+    std::map<QRgb, Ink> inks;
 };
+
+// Whether any device pixel at scale k lies under the outlines of two glyphs.
+// Each glyph's outline box is widened by a quarter of a device pixel, for
+// the toolkit's rounding of glyph positions, and then to whole pixels.
+bool glyphsApartAt(const QFont& font, const QString& s, int k) {
+    if (font.underline() || font.overline() || font.strikeOut()) return false;
+    QTextLayout layout(s, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return false;
+    std::vector<QRect> boxes;
+    const qreal slack = 0.25;
+    for (const QGlyphRun& glyphs : layout.glyphRuns()) {
+        const QRawFont raw = glyphs.rawFont();
+        const QList<quint32> indexes = glyphs.glyphIndexes();
+        const QList<QPointF> positions = glyphs.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            const QRectF b = raw.pathForGlyph(indexes[i]).boundingRect().translated(positions[i]);
+            if (b.isEmpty()) continue;
+            const QPoint tl(static_cast<int>(std::floor(b.left() * k - slack)),
+                            static_cast<int>(std::floor(b.top() * k - slack)));
+            const QPoint br(static_cast<int>(std::ceil(b.right() * k + slack)),
+                            static_cast<int>(std::ceil(b.bottom() * k + slack)));
+            boxes.emplace_back(tl, QSize(br.x() - tl.x(), br.y() - tl.y()));
+        }
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].intersects(boxes[j])) return false;
+    return true;
+}
+
+// The run's glyphs in one colour at scale k, drawn by Qt on a transparent
+// picture with room around the cell, then cut to the pixels they touch.
+const TextRun::Ink& inkOf(TextRun& run, const QFont& font, QRgb colour, int k) {
+    auto it = run.inks.find(colour);
+    if (it != run.inks.end()) return it->second;
+    // Room for glyphs that reach past the cell, in layout pixels: a generous
+    // bound, as the picture is cut down afterwards.
+    const int inkMargin = std::max(4, run.height);
+    QImage ink(QSize(run.advance + 2 * inkMargin, run.height + 2 * inkMargin) * k,
+               QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter p(&ink);
+        p.scale(k, k);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(colour));
+        p.drawStaticText(QPointF(inkMargin, inkMargin), run.glyphs);
+    }
+    QRect used;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x)
+            if (row[x] != 0) used |= QRect(x, y, 1, 1);
+    }
+    TextRun::Ink cut{ink.copy(used), used.topLeft() - QPoint(inkMargin, inkMargin) * k};
+    return run.inks.emplace(colour, std::move(cut)).first->second;
+}
+
+// x times a / 255 on each byte, rounded as the toolkit rounds it.
+inline quint32 byteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Blends a premultiplied picture onto the surface's image with its top-left
+// corner at device pixel `at`; returns the device pixels it covers there.
+QRect blendInk(QImage& img, const QImage& ink, QPoint at) {
+    const QRect area = QRect(at, ink.size()).intersected(img.rect());
+    if (area.isEmpty()) return area;
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const quint32*>(ink.constScanLine(y - at.y())) - at.x();
+        auto* out = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const quint32 p = in[x];
+            if (p != 0) out[x] = p + byteMul(out[x], 255 - (p >> 24));
+        }
+    }
+    return area;
+}
 
 TextRun makeRun(const QFont& font, const std::string& text) {
     const QString s = QString::fromStdString(text);
@@ -362,16 +467,17 @@ TextRun makeRun(const QFont& font, const std::string& text) {
     run.glyphs.setText(s);
     run.glyphs.setTextFormat(Qt::PlainText);
     run.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-    const qreal k = layoutScale();
+    const int k = layoutScale();
     run.glyphs.prepare(QTransform::fromScale(k, k), font);
+    run.glyphsApart = glyphsApartAt(font, s, k);
     return run;
 }
 
-const TextRun& textRun(const QFont& font, const std::string& text) {
+TextRun& textRun(const QFont& font, const std::string& text) {
     static std::map<std::pair<const QFont*, std::string>, TextRun> cache;
     // A text's width is mostly asked for just before it is drawn.
     static const std::pair<const QFont*, std::string>* lastKey = nullptr;
-    static const TextRun* lastRun = nullptr;
+    static TextRun* lastRun = nullptr;
     if (lastKey != nullptr && lastKey->first == &font && lastKey->second == text) return *lastRun;
     constexpr size_t maxRuns = 4096;  // texts are few; the bound only guards memory
     const auto key = std::make_pair(&font, text);
@@ -392,23 +498,29 @@ const TextRun& textRun(const QFont& font, const std::string& text) {
 // scaled by k: the glyphs are rendered at k times the font's size, sharp.
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFont& font = toQFont(Font);
-    const TextRun& run = textRun(font, text);
+    TextRun& run = textRun(font, text);
     const QRect cell(x, y, run.advance, run.height);
     TSurface& s = *surface_;
     PenPos = {x + cell.width(), y};
     if (s.area.isEmpty()) return;
     if (Brush.Style == bsSolid) fillClipped(s, x, y, x + cell.width(), y + cell.height(), toRgb(Brush.Color));
-    QPainter& p = s.painter();
-    if (s.painterFont != &font) {
-        p.setFont(font);
-        s.painterFont = &font;
-    }
     const QRgb ink = toRgb(Font.Color);
-    if (s.painterPen != ink) {
-        p.setPen(QColor::fromRgb(ink));
-        s.painterPen = ink;
+    if (run.glyphsApart && s.scale == layoutScale()) {
+        const TextRun::Ink& glyphs = inkOf(run, font, ink, s.scale);
+        if (!glyphs.picture.isNull())
+            blendInk(s.pixels(), glyphs.picture, s.toDevice(QRect(x, y, 1, 1)).topLeft() + glyphs.offset);
+    } else {
+        QPainter& p = s.painter();
+        if (s.painterFont != &font) {
+            p.setFont(font);
+            s.painterFont = &font;
+        }
+        if (s.painterPen != ink) {
+            p.setPen(QColor::fromRgb(ink));
+            s.painterPen = ink;
+        }
+        p.drawStaticText(QPointF(x, y), run.glyphs);
     }
-    p.drawStaticText(QPointF(x, y), run.glyphs);
     if (TSurface::recordText) s.addTextCell(cell, ColorToRGB(Font.Color));
     // Antialiased glyphs may reach a little past the cell: an overhang at
     // the sides, the edge of a descender below.
