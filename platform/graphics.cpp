@@ -7,14 +7,12 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QScreen>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QStaticText>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -369,35 +367,28 @@ struct TextRun {
     std::map<QRgb, Ink> inks;
 };
 
-// Whether any device pixel at scale k lies under the outlines of two glyphs.
-// Each glyph's outline box is widened by a quarter of a device pixel, for
-// the toolkit's rounding of glyph positions, and then to whole pixels.
+// Whether no device pixel at scale k lies under two glyphs of the text. It is
+// told only for texts of digits (the box numbers, the counts), whose glyphs
+// follow one another at their advances, with no kerning and no ligature: each
+// glyph's ink spans its advance less its side bearings, widened by a quarter
+// of a device pixel for the toolkit's rounding of glyph positions and then to
+// whole pixels. Any other text counts as touching.
 bool glyphsApartAt(const QFont& font, const QString& s, int k) {
-    if (font.underline() || font.overline() || font.strikeOut()) return false;
-    QTextLayout layout(s, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return false;
-    std::vector<QRect> boxes;
-    const qreal slack = 0.25;
-    for (const QGlyphRun& glyphs : layout.glyphRuns()) {
-        const QRawFont raw = glyphs.rawFont();
-        const QList<quint32> indexes = glyphs.glyphIndexes();
-        const QList<QPointF> positions = glyphs.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            const QRectF b = raw.pathForGlyph(indexes[i]).boundingRect().translated(positions[i]);
-            if (b.isEmpty()) continue;
-            const QPoint tl(static_cast<int>(std::floor(b.left() * k - slack)),
-                            static_cast<int>(std::floor(b.top() * k - slack)));
-            const QPoint br(static_cast<int>(std::ceil(b.right() * k + slack)),
-                            static_cast<int>(std::ceil(b.bottom() * k + slack)));
-            boxes.emplace_back(tl, QSize(br.x() - tl.x(), br.y() - tl.y()));
-        }
+    if (s.isEmpty() || font.underline() || font.overline() || font.strikeOut()) return false;
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    const QFontMetricsF fm(font);
+    constexpr qreal slack = 0.25;
+    qreal pen = 0;
+    int lastEnd = std::numeric_limits<int>::min();
+    for (const QChar c : s) {
+        const qreal advance = fm.horizontalAdvance(c);
+        const int begin = static_cast<int>(std::floor((pen + fm.leftBearing(c)) * k - slack));
+        const int end = static_cast<int>(std::ceil((pen + advance - fm.rightBearing(c)) * k + slack));
+        if (begin < lastEnd) return false;
+        lastEnd = end;
+        pen += advance;
     }
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j)
-            if (boxes[i].intersects(boxes[j])) return false;
     return true;
 }
 
