@@ -23,7 +23,10 @@ QAccessible::Role toQtRole(TAccessibleRole r) {
     switch (r) {
         case arWindow: return QAccessible::Window;
         case arPushButton: return QAccessible::PushButton;
-        case arToggleButton: return QAccessible::PushButton;  // checkable: a toggle button
+        // Qt's AT-SPI bridge maps no role to a toggle button: "link" reaches a
+        // screen reader as a push button that is checkable, and checked and
+        // pressed while it is down (see state()).
+        case arToggleButton: return QAccessible::PushButton;
         case arRadioButton: return QAccessible::RadioButton;
         case arRadioGroup: return QAccessible::Grouping;
         case arLabel: return QAccessible::StaticText;
@@ -89,6 +92,9 @@ public:
         return v;
     }
     TAccessibleRole itemRole() const { return control_->Accessible.itemRole; }
+    // How many items stand: the control's, and while their removal is told,
+    // the ones that are leaving.
+    int itemsStanding() const { return std::max(childCount(), leaving_); }
     bool itemFocused(int i) const {
         return i == control_->Accessible.focusedItem && widget()->hasFocus();
     }
@@ -201,8 +207,9 @@ public:
         return QString();
     }
 
-    // Sends an event for each thing that differs from what was told last.
-    void refresh() {
+    // Sends an event for each thing that differs from what was told last;
+    // with textAnew, the text also when it is the text told last.
+    void refresh(bool textAnew = false) {
         Told now = current();
         QObject* o = object();
         if (now.name != told_.name) {
@@ -213,7 +220,7 @@ public:
             QAccessibleEvent e(o, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&e);
         }
-        if (now.text != told_.text) {
+        if (now.text != told_.text || (textAnew && !now.text.isEmpty())) {
             QAccessibleTextUpdateEvent e(o, 0, told_.text, now.text);
             QAccessible::updateAccessibility(&e);
         }
@@ -259,11 +266,14 @@ private:
 
     void refreshItems(const Told& now) {
         const size_t before = told_.items.size(), after = now.items.size();
-        // Items gone from the end: told while their interfaces still stand.
+        // Items gone from the end: told while they still count as valid, since
+        // the toolkit's bridge says nothing of an item that is not.
+        leaving_ = static_cast<int>(before);
         for (size_t i = after; i < before; ++i) {
             QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&e);
         }
+        leaving_ = 0;
         for (size_t i = 0; i < std::min(before, after); ++i) {
             const TAccessibleItem &a = told_.items[i], &b = now.items[i];
             if (a.name != b.name) {
@@ -294,10 +304,11 @@ private:
 
     TControl* control_;
     Told told_;
+    int leaving_ = 0;
     mutable std::vector<QAccessible::Id> itemIds_;
 };
 
-bool ItemAccessible::isValid() const { return owner_->isValid() && index_ < owner_->childCount(); }
+bool ItemAccessible::isValid() const { return owner_->isValid() && index_ < owner_->itemsStanding(); }
 QWindow* ItemAccessible::window() const { return owner_->window(); }
 QAccessibleInterface* ItemAccessible::parent() const { return owner_; }
 
@@ -366,8 +377,22 @@ void TControl::AccessibleChanged() {
     if (ControlAccessible* a = accessibleOf(this)) a->refresh();
 }
 
+void TControl::AccessibleSaid() {
+    if (ControlAccessible* a = accessibleOf(this)) a->refresh(true);
+}
+
+// Qt tells of the widget's focus once its focus event has been handled; the
+// focused item is told after that, so that a screen reader hears the control
+// first and then the item in it.
 void accessibleFocusIn(TControl* c) {
-    if (ControlAccessible* a = accessibleOf(c)) a->focusIn();
+    TControlWidget* w = c->Widget();
+    QMetaObject::invokeMethod(
+        w,
+        [w] {
+            if (!w->hasFocus()) return;
+            if (ControlAccessible* a = accessibleOf(w->control())) a->focusIn();
+        },
+        Qt::QueuedConnection);
 }
 
 // The tooltip over an item is its description; elsewhere the control's hint.

@@ -191,6 +191,21 @@ uint16_t toKeyCode(const QKeyEvent* e) {
     return 0;
 }
 
+// Whether a held key repeats: the keys that move the focus do, every other key
+// presses something and acts once per press.
+bool repeats(uint16_t key) {
+    switch (key) {
+        case vkTab:
+        case vkHome:
+        case vkEnd:
+        case vkLeft:
+        case vkUp:
+        case vkRight:
+        case vkDown: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 // Qt shares large image operations out to a pool of threads, whose start
@@ -215,6 +230,7 @@ void TControlWidget::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
+    if (e->isAutoRepeat() && !repeats(key)) return;
     // The buttons held are the ones whose presses the layer holds: a press
     // that was cancelled no longer counts, whatever Qt still believes.
     TShiftState shift = toShiftState(e->modifiers(), heldButtons_);

@@ -22,9 +22,11 @@
 // Keyboard: a control has the keyboard focus only when the program gives it
 // (SetFocus); a click never moves it and the toolkit's own Tab order is not
 // used. Every key pressed while the window is active goes to the form's
-// OnKeyDown, whichever control has the focus. Focus marks (SetFocusMarks) are
+// OnKeyDown, whichever control has the focus; a held key repeats only if it
+// moves the focus (Tab, the arrows, Home, End). Focus marks (SetFocusMarks) are
 // drawn over a control's pixels on the screen only, never into its surface,
-// and only after a key press: a mouse press hides them until the next key.
+// and only after a key pressed with no mouse button held: a mouse press hides
+// them until the next key.
 #pragma once
 
 #include <functional>
@@ -132,6 +134,9 @@ public:
     // Tells a screen reader what changed since it was last told. The layer
     // calls it itself when a caption or a button's state changes.
     void AccessibleChanged();
+    // As AccessibleChanged, and a status bar's text is told as new even when
+    // it is the text told last: the same sentence said again.
+    void AccessibleSaid();
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;

@@ -76,8 +76,11 @@ void TForm::Paint() {
     if (OnPaint) OnPaint(this);
 }
 
+// While a mouse button is held the mouse has the window: a key then shows
+// no marks, which would otherwise stay on after the release.
 void TForm::KeyDown(uint16_t key, TShiftState shift) {
-    if (!marksShown_) {
+    const bool buttonHeld = (shift & (ssLeft | ssRight | ssMiddle)) != 0;
+    if (!marksShown_ && !buttonHeld) {
         marksShown_ = true;
         RepaintMarks();
     }

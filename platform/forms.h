@@ -42,7 +42,8 @@ public:
     // A mouse press hid the focus marks that keys had shown.
     TNotifyEvent OnMarksHidden;
 
-    // Whether the focus marks are drawn: after a key press, until a mouse press.
+    // Whether the focus marks are drawn: after a key pressed with no mouse
+    // button held, until a mouse press.
     bool MarksShown() const { return marksShown_; }
     // The layer's input hooks: a key, and a mouse press anywhere on the form.
     void KeyDown(uint16_t key, TShiftState shift);

@@ -85,7 +85,10 @@ void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y) {
     processEvents();
 }
 
-void keyPress(TForm* form, uint16_t key, TShiftState shift) {
+namespace {
+
+// The toolkit's key and modifiers for a code of OnKeyDown.
+std::pair<Qt::Key, Qt::KeyboardModifiers> toQtKey(uint16_t key, TShiftState shift) {
     Qt::Key k = static_cast<Qt::Key>(key);
     switch (key) {
         case vkTab: k = Qt::Key_Tab; break;
@@ -104,7 +107,30 @@ void keyPress(TForm* form, uint16_t key, TShiftState shift) {
     if (shift & ssShift) mods |= Qt::ShiftModifier;
     if (shift & ssCtrl) mods |= Qt::ControlModifier;
     if (k == Qt::Key_Tab && (shift & ssShift)) k = Qt::Key_Backtab;
+    return {k, mods};
+}
+
+}  // namespace
+
+void keyPress(TForm* form, uint16_t key, TShiftState shift) {
+    const auto [k, mods] = toQtKey(key, shift);
     QTest::keyClick(windowOf(form), k, mods);
+    processEvents();
+}
+
+// As the X server repeats a held key: each repeat is a release and a press,
+// both marked as repeats.
+void keyHeld(TForm* form, uint16_t key, int repeats, TShiftState shift) {
+    const auto [k, mods] = toQtKey(key, shift);
+    QWindow* window = windowOf(form);
+    qt_handleKeyEvent(window, QEvent::KeyPress, k, mods);
+    processEvents();
+    for (int i = 0; i < repeats; ++i) {
+        qt_handleKeyEvent(window, QEvent::KeyRelease, k, mods, QString(), true);
+        qt_handleKeyEvent(window, QEvent::KeyPress, k, mods, QString(), true);
+        processEvents();
+    }
+    qt_handleKeyEvent(window, QEvent::KeyRelease, k, mods);
     processEvents();
 }
 

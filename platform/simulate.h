@@ -21,6 +21,8 @@ void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
 // A key pressed and released while the form is the active window; key is a
 // code of OnKeyDown, shift may hold ssShift and ssCtrl.
 void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
+// A key held down while the window system repeats it `repeats` times, then let go.
+void keyHeld(TForm* form, uint16_t key, int repeats, TShiftState shift = 0);
 // Handles every event that is waiting, repaints included.
 void processEvents();
 // The pixel that the screen shows at a point of the form's client area,

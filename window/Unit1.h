@@ -124,6 +124,7 @@ public:
 
     // The element overview: cell n's frame.
     TRect overviewCellRect(TElementNr n) const;
+    void drawOverview();
     void showOverviewItems(bool shown);
 
     // What a screen reader hears: the controls' roles, names and
@@ -136,8 +137,8 @@ public:
     // What a press or a drop on the tree picture does, for the mouse and the
     // keyboard alike: the rules unit's verdict, the message, the sentence
     // and the views that change.
-    // A press in "mark" or "delete" on s (0: no element there).
-    void pressAt(TElementNr s);
+    // A press in "mark" or "delete" on s (0: no element there); what refused it.
+    rules::TRefusal pressAt(TElementNr s);
     rules::TRefusal dropOnto(TElementNr s, TElementNr t);
 
     // Event handlers.
@@ -187,6 +188,7 @@ private:
     void moveTreeFocus(uint16_t key);
     void pressBox(TElementNr f);
     void putDown();
+    void sayQuietRefusal(rules::TRefusal r, TElementNr s, TElementNr t);
     void cancelDrag();
     void keepKeyFocus();
     void showKeyMarks();

@@ -34,24 +34,25 @@ void TForm1::report(rules::TRefusal r) {
     if (*message != '\0') tell(message);
 }
 
-void TForm1::pressAt(TElementNr s) {
+rules::TRefusal TForm1::pressAt(TElementNr s) {
     if (editMode == emMark) {
         const rules::TMarkPress p = rules::markPress(s);
         if (p.markTo != 0) markElement(p.markTo);
         else unmarkElement();
         if (p.restartScan) scanMove = smChild;
-        return;
+        return rules::rfNone;
     }
-    if (editMode != emDelete) return;
+    if (editMode != emDelete) return rules::rfNoMode;
     const rules::TRefusal r = rules::deleteSource(s);
     report(r);
-    if (r != rules::rfNone) return;
+    if (r != rules::rfNone) return r;
     tell(sentences::edit(emDelete, s, 0));
     // The element has left the picture: a second press before the mouse moves
     // must not delete it again, and no hand is shown over the place it left.
     forgetHover();
     drawTree();
     drawJournal();
+    return rules::rfNone;
 }
 
 rules::TRefusal TForm1::dropOnto(TElementNr s, TElementNr t) {

@@ -45,9 +45,11 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         return;
     }
     const bool ctrl = (shift & (ssCtrl | ssAlt)) != 0;
-    // While the overview covers the picture, E and Esc take it away again.
+    // While the overview covers the picture, E and Esc take it away again,
+    // and so do Space and Enter on the "elements" button that showed it.
     if (overviewByKey) {
-        if (!ctrl && (key == 'E' || key == vkEscape)) toggleOverview();
+        const bool pressesElements = focusStop == fsElements && (key == vkSpace || key == vkReturn);
+        if (!ctrl && (key == 'E' || key == vkEscape || pressesElements)) toggleOverview();
         return;
     }
     if (ctrl) {
@@ -80,9 +82,14 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
     showKeyMarks();
 }
 
-// Marks hidden by a mouse press: the mouse works the window now, and a
-// source picked up with the keys is put down.
-void TForm1::FormMarksHidden(TObject*) { putDown(); }
+// Marks hidden by a mouse press: the mouse works the window now. A source
+// picked up with the keys is put down, and an overview shown with E gives way
+// to the tree picture, as letting go of "elements" does; the press then acts
+// as it would in a session with the mouse alone.
+void TForm1::FormMarksHidden(TObject*) {
+    if (overviewByKey) toggleOverview();
+    putDown();
+}
 
 void TForm1::focusOn(TFocusStop stop) {
     focusStop = stop;
@@ -156,7 +163,7 @@ void TForm1::moveTreeFocus(uint16_t key) {
 void TForm1::pressBox(TElementNr f) {
     msglabel->SetCaption("");
     if (!rules::modeRow(editMode).drags) {
-        pressAt(f);
+        sayQuietRefusal(pressAt(f), f, 0);
         return;
     }
     if (keySource == 0) {
@@ -175,6 +182,7 @@ void TForm1::pressBox(TElementNr f) {
     keySource = 0;
     const rules::TRefusal r = dropOnto(s, f);
     if (r == rules::rfNone) focusElement = s;
+    sayQuietRefusal(r, s, f);
     // The release's own steps: the picture laid out and drawn again.
     forgetHover();
     drawTree();
@@ -187,6 +195,14 @@ void TForm1::putDown() {
     keySource = 0;
     tell(sentences::putDown(s));
     showKeyMarks();
+}
+
+// A refusal that the message line leaves empty, as the mouse's rules have
+// it, is still said when a key made it: otherwise a screen reader would go
+// on hearing the sentence before, such as the pick-up's.
+void TForm1::sayQuietRefusal(rules::TRefusal r, TElementNr s, TElementNr t) {
+    if (r == rules::rfNone || *rules::refusalMessage(r) != '\0') return;
+    tell(sentences::quietRefusal(r, s, t));
 }
 
 // Esc with a mouse button held: the drag ends with no edit and the copy of

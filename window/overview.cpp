@@ -35,6 +35,13 @@ TRect TForm1::overviewCellRect(TElementNr n) const {
 }
 
 void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    drawOverview();
+    showOverviewItems(true);
+}
+
+// Every record's cell, straight on the screen; the tree picture's bitmap
+// keeps the tree.
+void TForm1::drawOverview() {
     clearPaintBox(treebox);
     TCanvas* canvas = treebox->Canvas();
     canvas->Brush.Style = bsClear;
@@ -54,7 +61,6 @@ void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int
         for (int f = 0; f < 4; ++f) canvas->TextOut(left + labelLeft, top + fieldPitch * f, labels[f]);
         for (int f = 0; f < 4; ++f) canvas->TextOut(left + valueLeft, top + fieldPitch * f, std::to_string(values[f]));
     }
-    showOverviewItems(true);
 }
 
 // The last tree picture again, as it was; the tree is not laid out anew.

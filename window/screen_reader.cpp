@@ -120,5 +120,5 @@ void TForm1::describeControls() {
 
 void TForm1::tell(const std::string& sentence) {
     msglabel->Accessible.text = sentence;
-    msglabel->AccessibleChanged();
+    msglabel->AccessibleSaid();
 }

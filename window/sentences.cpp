@@ -38,6 +38,15 @@ std::string scan(uint32_t e) { return e == 0 ? msgWalkEnded : "scan: " + element
 std::string pickedUp(uint32_t n) { return element(n) + " picked up: move to the target and press Space"; }
 std::string putDown(uint32_t n) { return element(n) + " put down"; }
 
+std::string quietRefusal(rules::TRefusal r, uint32_t s, uint32_t t) {
+    switch (r) {
+        case rules::rfTargetFree: return putDown(s) + ": " + element(t) + " is free, nothing changed";
+        case rules::rfSourceFree: return element(s) + " is free: nothing to delete";
+        case rules::rfNoMode: return "no mode chosen";
+        default: return putDown(s) + ", nothing changed";
+    }
+}
+
 std::string mark(uint32_t n) { return n == 0 ? "no element marked" : element(n) + " marked"; }
 
 }  // namespace sentences

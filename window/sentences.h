@@ -22,6 +22,9 @@ std::string scan(uint32_t e);
 // A source picked up with the keys, and put down again with no edit.
 std::string pickedUp(uint32_t n);
 std::string putDown(uint32_t n);
+// A refusal that shows no message, of a press on s or of a drop of s onto t,
+// said when the keys made it.
+std::string quietRefusal(rules::TRefusal r, uint32_t s, uint32_t t);
 // Marking element n; 0: the mark was taken away.
 std::string mark(uint32_t n);
 

@@ -126,8 +126,10 @@ void TForm1::FormPaint(TObject*) {
 }
 
 // Every repaint of the tree picture lays the tree out again and lists the
-// journal again.
+// journal again; while the overview covers the picture, the overview is what
+// is drawn again.
 void TForm1::treeboxPaint(TObject*) {
-    drawTree();
+    if (overviewShown) drawOverview();
+    else drawTree();
     drawJournal();
 }

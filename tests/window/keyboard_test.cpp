@@ -184,6 +184,7 @@ struct RefusalCase {
     std::vector<Drop> before;  // made with the mouse's rules first
     TElementNr source, target;  // target 0: the pick-up itself is refused
     const char* message;
+    const char* sentence;  // what a screen reader hears
 };
 
 struct KeyRefusal : KeyboardTest, ::testing::WithParamInterface<RefusalCase> {};
@@ -206,22 +207,25 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
         EXPECT_EQ(form->pickedSource(), 0u);
     }
     EXPECT_EQ(message(), c.message);
-    if (*c.message != '\0') {
-        EXPECT_EQ(form->msglabel->Accessible.text, c.message);
-    }
+    EXPECT_EQ(form->msglabel->Accessible.text, c.sentence);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, KeyRefusal,
-    ::testing::Values(RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot},
-                      RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree},
-                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot},
-                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot},
-                      RefusalCase{"OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3,
-                                  msgOwnSubtree},
-                      RefusalCase{"OntoAFreeElement", emPlaceChildA, {}, 2, 3, ""}),
+    ::testing::Values(
+        RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, msgNotForRoot},
+        RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree, msgNotFree},
+        RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, msgNotForRoot},
+        RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, msgNotForRoot},
+        RefusalCase{"OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3, msgOwnSubtree,
+                    msgOwnSubtree},
+        // The message line stays empty, as for the mouse; the sentence of the
+        // pick-up gives way to one that says the drop did nothing.
+        RefusalCase{"OntoAFreeElement", emPlaceChildA, {}, 2, 3, "",
+                    "element 2 put down: element 3 is free, nothing changed"},
+        RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, SpaceOnTheSourceOrEscPutsItDown) {
@@ -289,6 +293,88 @@ TEST_F(KeyboardTest, ModeAndCommandKeys) {
     EXPECT_FALSE(form->overviewShown);
 }
 
+// 1(2(4) 3): 3 stands below 2, where the overview shows cell 7. A mouse press
+// while E shows the overview first gives the tree picture back, as letting go
+// of "elements" does, and then acts as it does without the keys.
+TEST_F(KeyboardTest, AMousePressEndsTheOverviewThatEShowed) {
+    keys("3");
+    keyDrop(2, 1);
+    keyDrop(4, 2);
+    keyDrop(3, 1);
+    ASSERT_EQ(shape(), "1(2(4) 3)");
+    keys("7E");
+    ASSERT_TRUE(form->overviewShown);
+    click(3);
+    EXPECT_FALSE(form->overviewShown);
+    EXPECT_EQ(form->treebox->Accessible.name, "tree picture");
+    EXPECT_EQ(journal[journalTop].action, eaDel);
+    EXPECT_EQ(journal[journalTop].element, 3u);
+    // The tree picture shows the tree again, 3 gone from it.
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) ASSERT_EQ(surfacePixel(x, y), bitmapPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(treePixel(5, 35), backgroundColor);
+    // The keys work again.
+    key('1');
+    EXPECT_EQ(form->editMode, emPlaceA);
+
+    // A click on a command button ends it too, and the command runs.
+    key('E');
+    clickButton(form->undoBtn);
+    EXPECT_FALSE(form->overviewShown);
+    EXPECT_EQ(shape(), "1(2(4) 3)");
+    key('2');
+    EXPECT_EQ(form->editMode, emPlaceB);
+}
+
+// A repaint of the whole picture while E shows the overview draws the overview
+// again, not the tree under it.
+TEST_F(KeyboardTest, ARepaintKeepsTheOverviewThatEShowed) {
+    key('E');
+    const std::vector<TColor> overview = treeScreen();
+    form->treebox->Invalidate();
+    simulate::processEvents();
+    EXPECT_TRUE(form->overviewShown);
+    EXPECT_TRUE(treeScreen() == overview);
+    EXPECT_EQ(treePixel(5, 35), clBlack);  // the left side of element 1's cell
+    key('E');
+    EXPECT_EQ(treePixel(5, 35), backgroundColor);
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterOnElementsShowAndHideTheOverview) {
+    while (form->focusedStop() != fsElements) key(vkTab);
+    for (uint16_t k : {vkSpace, vkReturn}) {
+        key(k);
+        EXPECT_TRUE(form->overviewShown) << k;
+        key(k);
+        EXPECT_FALSE(form->overviewShown) << k;
+    }
+}
+
+// A held key repeats only the moves of the focus; every other key acts once.
+TEST_F(KeyboardTest, HeldKeysRepeatOnlyTheFocusMoves) {
+    simulate::keyHeld(form, 'E', 3);
+    EXPECT_TRUE(form->overviewShown);
+    key('E');
+    keys("3");
+    goTo(2);
+    simulate::keyHeld(form, vkSpace, 3);
+    EXPECT_EQ(form->pickedSource(), 2u);
+    key(vkLeft);
+    simulate::keyHeld(form, vkReturn, 1);
+    EXPECT_EQ(form->pickedSource(), 0u);
+    keyDrop(3, 1);
+    ASSERT_EQ(shape(), "1(2 3)");
+    simulate::keyHeld(form, 'Z', 2, ssCtrl);
+    EXPECT_EQ(shape(), "1(2)");
+    simulate::keyHeld(form, 'L', 3);
+    EXPECT_TRUE(form->startBtn->Down());
+    // 1(2), free 3, 4, 5 ... from row 1 of the free column: the held Down
+    // goes down the column.
+    key(vkEnd);
+    simulate::keyHeld(form, vkDown, 3);
+    EXPECT_EQ(form->focusedElement(), 7u);
+}
+
 TEST_F(KeyboardTest, TabVisitsEveryStopInOrderAndTheMenuChoosesWithUpDownSpace) {
     const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree};
     for (TFocusStop want : order) {
@@ -329,6 +415,8 @@ TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
     EXPECT_EQ(form->editMode, emPlaceChildA);
     EXPECT_EQ(form->pickedSource(), 0u);
     EXPECT_TRUE(form->dragging());
+    // Keys that do nothing show no marks either.
+    EXPECT_FALSE(form->MarksShown());
     key(vkEscape);
     EXPECT_FALSE(form->dragging());
     // The copy is wiped: the screen is the bitmap again.
@@ -339,4 +427,7 @@ TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
     release(cx(1) + 3, cy(1) + 3);
     EXPECT_EQ(elements[2].used, 0);
     EXPECT_EQ(journalTop, 0);
+    EXPECT_FALSE(form->MarksShown());
+    const TRect root = form->elementRect(1);
+    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), backgroundColor);
 }
