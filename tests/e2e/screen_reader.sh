@@ -2,7 +2,8 @@
 # The window as a screen reader reads it, through AT-SPI: the names, roles,
 # states and texts of every control at the start, and again after an edit
 # made with the keys, with the events that told of the edit, and "link"
-# pressed while it is down.
+# pressed while it is down; then the events of an undo, of a refusal said
+# twice, and of the focus going into the mode menu and the tree picture.
 # Usage: screen_reader.sh PROGRAM OUTDIR
 # It runs itself on a private session bus with the accessibility bus started,
 # and the toolkit's accessibility switched on as a screen reader would.
@@ -59,5 +60,33 @@ grep -q $'focus:\tlist item\telement 2' "$events" ||
   fail "the focus on element 2 was not announced; events in $events"
 grep -q $'object:property-change:accessible-description\tlist item\telement 2' "$events" ||
   fail "the new place of element 2 was not announced; events in $events"
+
+# Listen again: the undo that takes the journal line away, the same refusal
+# twice, and Tab into the mode menu and, backwards, into the tree picture.
+events2="$out/events-more.tsv"
+$checker listen "$events2" 8 &
+listener=$!
+for _ in $(seq 50); do grep -q ready "$events2" 2>/dev/null && break; sleep 0.1; done
+for k in ctrl+z 1 Home space space Tab Tab shift+Tab shift+Tab; do
+  xdotool key "$k"
+  sleep 0.3
+done
+wait "$listener" || true
+
+grep -q $'object:children-changed:remove\tlist\tjournal' "$events2" ||
+  fail "the journal line that undo took away was not announced; events in $events2"
+refused=$(grep -c -P '^object:text-changed:insert\tstatus bar\t.*\tnot possible for element 1$' "$events2" || true)
+[ "$refused" -ge 2 ] ||
+  fail "the same refusal twice was announced $refused times, not twice; events in $events2"
+# The control is announced first, then the item in it that has the focus.
+focus=$(grep -P '^focus:\t' "$events2" | cut -f2,3 | paste -sd '|')
+case "|$focus|" in
+  *$'|panel\tmode|radio button\tplace-A|'*) ;;
+  *) fail "the mode menu was not announced before its button: $focus" ;;
+esac
+case "|$focus|" in
+  *$'|list\ttree picture|list item\telement 1|'*) ;;
+  *) fail "the tree picture was not announced before its element: $focus" ;;
+esac
 
 e2e_finish
