@@ -11,11 +11,14 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -147,10 +150,21 @@ std::string displayProblem() {
 void TApplication::SetAppId(const std::string& id) {
     const QString name = QString::fromStdString(id);
     QGuiApplication::setDesktopFileName(name);
-    QIcon icon;
+    std::vector<std::pair<QString, int>> pictures;  // each picture and its width
+    int largest = 0;
     for (QDirIterator it(":/icons", QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
-        if (path.endsWith("/" + name + ".png")) icon.addFile(path);
+        if (!path.endsWith("/" + name + ".png")) continue;
+        const int width = QImageReader(path).size().width();
+        pictures.emplace_back(path, width);
+        largest = std::max(largest, width);
     }
+    // The window system asks for the icon in each of its sizes at the
+    // window's scale k; a size whose k-fold has no picture would be scaled up
+    // from the largest at every start, so at scale k it is left out.
+    const int k = layoutScale();
+    QIcon icon;
+    for (const auto& [path, width] : pictures)
+        if (width * k <= largest) icon.addFile(path);
     if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
