@@ -23,8 +23,12 @@ int layoutScale();
 
 class TSurface {
 public:
+    ~TSurface() { endPainting(); }
+
     // The pixels. A surface on which nothing but fills of the whole of it
-    // has been drawn keeps no image: every pixel is `solid`.
+    // has been drawn keeps no image: every pixel is `solid`. A copy of one
+    // whole surface onto another shares the image, which Qt copies for the
+    // one that is drawn on next.
     QImage image;
     QRgb solid = 0xFFFFFFFF;
     int scale = 1;
@@ -67,8 +71,6 @@ public:
         TColor color;
     };
     static bool recordText;
-
-    ~TSurface() { endPainting(); }
     std::vector<TextCell> textCells;
     void addTextCell(const QRect& cell, TColor color);
     void dropTextCellsIn(const QRect& area);
