@@ -8,7 +8,8 @@
 #
 # The caller may choose the virtual screen (E2E_SCREEN, 1280x1024 by default)
 # and the scale (E2E_SCALE, 1 by default; any other value is handed to the
-# program as QT_SCALE_FACTOR). The scripts give every coordinate and size in
+# program as QT_SCALE_FACTOR, or, when E2E_FONT_DPI is set, is the scale that
+# a screen of that density must give). The scripts give every coordinate and size in
 # layout pixels; the helpers here turn them into screen pixels, so the same
 # checks run at every scale.
 #
@@ -101,8 +102,11 @@ e2e_start() {
   # In a sanitizer build, the reports from inside the X keyboard library are
   # suppressed (see asan.supp); all other options stay as the caller set them.
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
+  # The scale reaches the program as QT_SCALE_FACTOR, or, with E2E_FONT_DPI,
+  # as a screen of that many dots per inch, which the program rounds to SCALE.
   local scaling=()
-  [ "$SCALE" = 1 ] || scaling=(QT_SCALE_FACTOR="$SCALE")
+  if [ -n "${E2E_FONT_DPI:-}" ]; then scaling=(QT_FONT_DPI="$E2E_FONT_DPI")
+  elif [ "$SCALE" != 1 ]; then scaling=(QT_SCALE_FACTOR="$SCALE"); fi
   env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" PATH="${program_path:-$PATH}" "${scaling[@]}" \
     "$program" >"$out/program.log" 2>&1 &
   program_pid=$!
