@@ -324,6 +324,19 @@ TEST_F(KeyboardTest, AMousePressEndsTheOverviewThatEShowed) {
     EXPECT_EQ(shape(), "1(2(4) 3)");
     key('2');
     EXPECT_EQ(form->editMode, emPlaceB);
+
+    // A press on "elements" itself: the mouse holds the overview from there,
+    // and letting go takes it away.
+    key('E');
+    TControl* b = form->SpeedButton1;
+    const int x = b->Left() + 5, y = b->Top() + 5;
+    simulate::mouseMove(form, x, y);
+    simulate::mousePress(form, mbLeft, x, y);
+    EXPECT_TRUE(form->overviewShown);
+    simulate::mouseRelease(form, mbLeft, x, y);
+    EXPECT_FALSE(form->overviewShown);
+    key('3');
+    EXPECT_EQ(form->editMode, emPlaceChildA);
 }
 
 // A repaint of the whole picture while E shows the overview draws the overview
