@@ -145,6 +145,7 @@ void TApplication::Initialize() {
     static char name[] = "norvant";
     static char* argv[] = {name, nullptr};
     impl_->app = std::make_unique<QApplication>(argc, argv);
+    watchPointer(impl_->app.get());
     installAccessibility();
 }
 

@@ -9,6 +9,10 @@
 
 class TControl;
 
+// Has the application note, on X11, each pointer event's position in screen
+// pixels, so that mouse positions are rounded down to layout pixels.
+void watchPointer(QCoreApplication* app);
+
 class TControlWidget : public QWidget {
 public:
     TControlWidget(TControl* control, QWidget* parent);
