@@ -2,6 +2,7 @@
 #include "platform/graphics.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -372,9 +373,13 @@ struct TextRun {
 // follow one another at their advances, with no kerning and no ligature: each
 // glyph's ink spans its advance less its side bearings, widened by a quarter
 // of a device pixel for the toolkit's rounding of glyph positions and then to
-// whole pixels. Any other text counts as touching.
+// whole pixels. Any other text counts as touching, and so does a text whose
+// glyphs are drawn larger than the toolkit's glyph cache holds: those it
+// draws as outlines, whose blended picture is not the same to the pixel.
 bool glyphsApartAt(const QFont& font, const QString& s, int k) {
     if (s.isEmpty() || font.underline() || font.overline() || font.strikeOut()) return false;
+    constexpr qreal largestCachedGlyph = 64;  // device pixels
+    if (QFontInfo(font).pixelSize() * k > largestCachedGlyph) return false;
     for (const QChar c : s)
         if (c < u'0' || c > u'9') return false;
     const QFontMetricsF fm(font);

@@ -178,3 +178,31 @@ TEST_F(Canvas, SystemColoursResolveToPlainOnes) {
 }
 
 }  // namespace
+
+// Digits are drawn the same whatever way the layer takes to draw them: a text
+// of digits alone, and the same digits followed by a space (which the layer
+// draws through the toolkit's painter every time), give the same pixels, at
+// the sizes the window uses and at sizes larger than the toolkit caches.
+TEST(CanvasText, DigitsAreDrawnAlikeAtEverySize) {
+    for (const int height : {-12, -16, 18, -40, -80, -100}) {
+        SCOPED_TRACE(height);
+        TBitmap a, b;
+        for (TBitmap* bmp : {&a, &b}) {
+            bmp->SetWidth(160);
+            bmp->SetHeight(120);
+            TCanvas* c = bmp->Canvas();
+            c->Brush.Color = bg;
+            c->FillRect(Rect(0, 0, 160, 120));
+            c->Font.Name = "Arial";
+            c->Font.Height = height;
+            c->Font.Color = 0x00800000;
+            c->Brush.Style = bsClear;
+        }
+        a.Canvas()->TextOut(3, 2, "47");
+        b.Canvas()->TextOut(3, 2, "47 ");
+        int differ = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) differ += a.Canvas()->Pixel(x, y) != b.Canvas()->Pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+}
