@@ -42,13 +42,15 @@ void TForm::Show() {
     if (position_ == poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             // Centred where the window fits; along a side where it does not,
-            // the window starts at the available area's edge, so its title
-            // bar and its top-left corner stay on the screen.
+            // the window starts at the available area's edge. The corner
+            // placed is the frame's (move, not the client area's geometry),
+            // so a window manager's title bar stays on the screen even where
+            // the window only just fits.
             const QRect avail = screen->availableGeometry();
             const int x = avail.x() + std::max(0, (avail.width() - Width()) / 2);
             const int y = avail.y() + std::max(0, (avail.height() - Height()) / 2);
             SetBounds(x, y, Width(), Height());
-            if (Width() > avail.width() || Height() > avail.height()) w->move(x, y);
+            w->move(x, y);
         }
     }
     w->show();
