@@ -443,9 +443,38 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->timestamp() != lastPressTime_) mousePressEvent(e);
 }
 
+TControlWidget* TControlWidget::strayHover_ = nullptr;
+
+bool TControlWidget::handOnStrayMove(QMouseEvent* e) {
+    if (pressHolder_ != nullptr || e->buttons() != Qt::NoButton) {
+        strayHover_ = nullptr;
+        return false;
+    }
+    QWidget* top = window();
+    QWidget* at = top->childAt(mapTo(top, e->position().toPoint()));
+    auto* under = dynamic_cast<TControlWidget*>(at != nullptr ? at : top);
+    if (under == nullptr) return false;
+    // The usual case: the toolkit sends moves to the widget under the mouse.
+    if (under == this && strayHover_ == nullptr) return false;
+    // The toolkit sends its own enter and leave once it lets go; until
+    // then the controls passed over are told here.
+    TControlWidget* last = strayHover_ != nullptr ? strayHover_ : this;
+    if (under != last) {
+        last->control_->CMMouseLeave();
+        under->control_->CMMouseEnter();
+    }
+    strayHover_ = under == this ? nullptr : under;
+    if (under == this) return false;
+    const QPointF p = under == top ? mapTo(top, e->position()) : under->mapFrom(top, mapTo(top, e->position()));
+    under->control_->MouseMove(toShiftState(e->modifiers(), Qt::NoButton), static_cast<int>(std::floor(p.x())),
+                               static_cast<int>(std::floor(p.y())));
+    return true;
+}
+
 void TControlWidget::mouseMoveEvent(QMouseEvent* e) {
     // A move with none of the held buttons down: their release was lost.
     if (pressHolder_ != nullptr && !(e->buttons() & heldButtons_)) cancelPress();
+    if (handOnStrayMove(e)) return;
     const QPoint pos = layoutPos(this, e);
     control_->MouseMove(toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
 }

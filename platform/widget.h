@@ -61,4 +61,10 @@ private:
     // those buttons, as its presses and releases have told them.
     static TControlWidget* pressHolder_;
     static Qt::MouseButtons heldButtons_;
+    // After a cancelled press the toolkit still sends every move to the
+    // widget that was pressed, until it sees a button go down and up again.
+    // Such moves are handed to the control under the mouse; this is the one
+    // they were last handed to, which has been told the mouse entered it.
+    bool handOnStrayMove(QMouseEvent* e);
+    static TControlWidget* strayHover_;
 };

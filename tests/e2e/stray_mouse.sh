@@ -68,6 +68,14 @@ sleep 0.5
 move $((TREE_LEFT + 250)) $((TREE_TOP + 300))
 screenshot remapped
 expect_same "the picture once the drag is given up" "$reset" $TREE_LEFT $TREE_TOP "$shot" $TREE_LEFT $TREE_TOP 505 700
+# The menu follows the mouse at once, before any click, although the toolkit
+# still sends the moves to the picture that was pressed.
+hover "$(menu_x)" "$(menu_y 3)"
+screenshot menu.stray
+convert "$reset" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-before.png"
+convert "$shot" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-stray.png"
+[ "$(compare -metric AE "$out/menu-before.png" "$out/menu-stray.png" null: 2>&1 || true)" != 0 ] ||
+  fail "menu.stray: placeChild-B is not highlighted under the mouse right after the lost release"
 # The next click, on box 1, is a press of its own: element 1 cannot be dragged.
 click "$(box_cx 1)" "$(box_cy 1)"
 screenshot next.click
