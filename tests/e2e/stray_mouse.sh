@@ -53,6 +53,17 @@ screenshot elements.press
 expect_same "the picture after elements and a click on empty space" "$built" $TREE_LEFT $TREE_TOP "$shot" $TREE_LEFT $TREE_TOP 505 700
 expect_blank journal.no.delete.after.elements $ACTION_LEFT $((ACTION_TOP + 60)) 190 20
 
+# With the mouse over "placeChild-B", the button is drawn highlighted: it
+# differs from the reset screenshot, where the mouse was elsewhere.
+expect_menu_hover() {
+  hover "$(menu_x)" "$(menu_y 3)"
+  screenshot "$1"
+  convert "$reset" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-before.png"
+  convert "$shot" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/$1-menu.png"
+  [ "$(compare -metric AE "$out/menu-before.png" "$out/$1-menu.png" null: 2>&1 || true)" != 0 ] ||
+    fail "$1: placeChild-B is not highlighted under the mouse"
+}
+
 # --- a release that never came -------------------------------------------------
 click_button init
 choose_mode 0      # place-A
@@ -70,25 +81,15 @@ screenshot remapped
 expect_same "the picture once the drag is given up" "$reset" $TREE_LEFT $TREE_TOP "$shot" $TREE_LEFT $TREE_TOP 505 700
 # The menu follows the mouse at once, before any click, although the toolkit
 # still sends the moves to the picture that was pressed.
-hover "$(menu_x)" "$(menu_y 3)"
-screenshot menu.stray
-convert "$reset" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-before.png"
-convert "$shot" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-stray.png"
-[ "$(compare -metric AE "$out/menu-before.png" "$out/menu-stray.png" null: 2>&1 || true)" != 0 ] ||
-  fail "menu.stray: placeChild-B is not highlighted under the mouse right after the lost release"
+expect_menu_hover menu.stray
 # The next click, on box 1, is a press of its own: element 1 cannot be dragged.
 click "$(box_cx 1)" "$(box_cy 1)"
 screenshot next.click
 expect_same "the picture after the next click" "$reset" $TREE_LEFT $TREE_TOP "$shot" $TREE_LEFT $TREE_TOP 505 700
 expect_blank journal.no.drop $ACTION_LEFT $ACTION_TOP 190 700
 expect_text message.not.for.root 8 688 241 17
-# And the menu follows the mouse again: the button under it is highlighted.
-hover "$(menu_x)" "$(menu_y 3)"
-screenshot menu.hover
-convert "$reset" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-before.png"
-convert "$shot" -crop 120x30+13+$((64 + 5 + 96)) +repage "$out/menu-after.png"
-[ "$(compare -metric AE "$out/menu-before.png" "$out/menu-after.png" null: 2>&1 || true)" != 0 ] ||
-  fail "menu.hover: placeChild-B is not highlighted under the mouse"
+# And after it too.
+expect_menu_hover menu.hover
 
 # --- a drop below the window -------------------------------------------------
 click_button init
