@@ -379,7 +379,8 @@ struct TextRun {
 bool glyphsApartAt(const QFont& font, const QString& s, int k) {
     if (s.isEmpty() || font.underline() || font.overline() || font.strikeOut()) return false;
     constexpr qreal largestCachedGlyph = 64;  // device pixels
-    if (QFontInfo(font).pixelSize() * k > largestCachedGlyph) return false;
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    if (pixels * k > largestCachedGlyph) return false;
     for (const QChar c : s)
         if (c < u'0' || c > u'9') return false;
     const QFontMetricsF fm(font);
