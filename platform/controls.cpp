@@ -582,7 +582,6 @@ void TControl::SetShowHint(bool v) {
 void TControl::Invalidate() { widget_->requestFullPaint(); }
 
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-bool TControl::Focused() const { return widget_->hasFocus(); }
 
 void TControl::SetFocusMarks(const TRect& dotted, const TRect& frame) {
     if (dotted == dottedMark_ && frame == frameMark_) return;

@@ -117,9 +117,8 @@ public:
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
 
-    // Gives the control the keyboard focus; Focused: whether it has it.
+    // Gives the control the keyboard focus.
     void SetFocus();
-    bool Focused() const;
     // The focus marks over the control, in its coordinates; an empty
     // rectangle is no mark. `dotted`: a one-pixel dotted ring on the
     // rectangle's outermost pixels; `frame`: a two-pixel ring in the

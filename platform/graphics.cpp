@@ -2,7 +2,6 @@
 #include "platform/graphics.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,10 +25,7 @@ constexpr TColor fallbackBtnFace = 0x00F0F0F0;
 constexpr TColor fallbackWindow = 0x00FFFFFF;
 constexpr TColor fallbackWindowText = 0x00000000;
 
-TColor fromQColor(const QColor& q) {
-    return static_cast<TColor>(q.red()) | (static_cast<TColor>(q.green()) << 8) |
-           (static_cast<TColor>(q.blue()) << 16);
-}
+TColor fromQColor(const QColor& q) { return fromRgb(q.rgb()); }
 
 QRgb toRgb(TColor c) {
     const TColor v = ColorToRGB(c);
@@ -379,8 +375,7 @@ struct TextRun {
 bool glyphsApartAt(const QFont& font, const QString& s, int k) {
     if (s.isEmpty() || font.underline() || font.overline() || font.strikeOut()) return false;
     constexpr qreal largestCachedGlyph = 64;  // device pixels
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    if (pixels * k > largestCachedGlyph) return false;
+    if (font.pixelSize() * k > largestCachedGlyph) return false;  // canvas fonts all have a pixel size
     for (const QChar c : s)
         if (c < u'0' || c > u'9') return false;
     const QFontMetricsF fm(font);
@@ -588,7 +583,10 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
 TColor TCanvas::Pixel(int x, int y) const {
     const TSurface& s = *surface_;
     if (!s.layoutRect().contains(x, y)) return 0;
-    const QRgb v = s.image.isNull() ? s.solid : s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft());
+    return fromRgb(s.image.isNull() ? s.solid : s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft()));
+}
+
+TColor fromRgb(QRgb v) {
     return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
            (static_cast<TColor>(qBlue(v)) << 16);
 }

@@ -29,10 +29,6 @@ Qt::MouseButton toQt(TMouseButton b) {
     }
 }
 
-TColor toTColor(QRgb v) {
-    return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
-           (static_cast<TColor>(qBlue(v)) << 16);
-}
 
 QImage grab(TForm* form) {
     processEvents();
@@ -145,7 +141,7 @@ TColor screenPixel(TForm* form, int x, int y) {
     const QImage img = grab(form);
     const int k = scale();
     if (x < 0 || y < 0 || !img.rect().contains(x * k, y * k)) return 0;
-    return toTColor(img.pixel(x * k, y * k));
+    return fromRgb(img.pixel(x * k, y * k));
 }
 
 bool saveScreen(TForm* form, const std::string& path) { return grab(form).save(QString::fromStdString(path), "PNG"); }
@@ -158,7 +154,7 @@ std::vector<TColor> screenPixels(TForm* form) {
     std::vector<TColor> v;
     v.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) v.push_back(img.rect().contains(x, y) ? toTColor(img.pixel(x, y)) : 0);
+        for (int x = 0; x < w; ++x) v.push_back(img.rect().contains(x, y) ? fromRgb(img.pixel(x, y)) : 0);
     return v;
 }
 

@@ -21,6 +21,9 @@
 // once the toolkit has started; before that it is 1.
 int layoutScale();
 
+// A pixel's colour as the program writes colours, 0x00BBGGRR.
+TColor fromRgb(QRgb v);
+
 class TSurface {
 public:
     ~TSurface() { endPainting(); }

@@ -19,7 +19,6 @@ public:
 
     // The next paint event draws the control whole through its paint hook.
     void requestFullPaint();
-    bool inPaint() const { return inPaint_; }
     // The program drew on the control's surface outside a paint event.
     void drawn(const QRect& r);
     TControl* control() const { return control_; }

@@ -121,6 +121,8 @@ public:
     // Line i's four texts as drawn: action, element, reference, link mark.
     std::array<std::string, 4> journalTexts(uint16_t i) const;
     std::string journalLine(uint16_t i) const;
+    // Where line i of the journal view lies on it.
+    TRect journalLineRect(uint16_t i) const;
 
     // The element overview: cell n's frame.
     TRect overviewCellRect(TElementNr n) const;
@@ -131,6 +133,8 @@ public:
     // descriptions (also their tooltips), and the message line's sentence.
     void describeControls();
     void tell(const std::string& sentence);
+    // A message on the message line, and said unless it is empty.
+    void say(const char* message);
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 
@@ -169,7 +173,6 @@ public:
     TFocusStop focusedStop() const { return focusStop; }
     TElementNr focusedElement() const { return focusElement; }
     TElementNr pickedSource() const { return keySource; }
-    uint8_t focusedMode() const { return menuFocus; }
 
 private:
     void buildControls();

@@ -28,11 +28,12 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->TextOut(x, y, t);
 }
 
-void TForm1::report(rules::TRefusal r) {
-    const char* message = rules::refusalMessage(r);
+void TForm1::say(const char* message) {
     msglabel->SetCaption(message);
     if (*message != '\0') tell(message);
 }
+
+void TForm1::report(rules::TRefusal r) { say(rules::refusalMessage(r)); }
 
 rules::TRefusal TForm1::pressAt(TElementNr s) {
     if (editMode == emMark) {
@@ -129,8 +130,7 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
         // the learner aimed with the pointer.
         const TElementNr under = elementAt(X, Y);
         if (r == rules::rfNoTarget && under != 0 && under != dragSource) {
-            msglabel->SetCaption(msgAimCorner);
-            tell(msgAimCorner);
+            say(msgAimCorner);
         }
     }
     // The common release steps, whatever the drag state was.

@@ -32,6 +32,10 @@ std::array<std::string, 4> TForm1::journalTexts(uint16_t i) const {
 }
 
 // The line as a screen reader says it: the texts in their order, one space apart.
+TRect TForm1::journalLineRect(uint16_t i) const {
+    return Rect(0, lineHeight * (i - 1), actionbox->Width(), lineHeight * i);
+}
+
 std::string TForm1::journalLine(uint16_t i) const {
     std::string line;
     for (const std::string& t : journalTexts(i)) {

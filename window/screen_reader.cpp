@@ -29,8 +29,6 @@ const ButtonText buttonTexts[] = {
 
 constexpr const char* logoHint = "open Norvant's web page in the browser";
 
-std::string element(TElementNr n) { return "element " + std::to_string(n); }
-
 std::string links(const TElement& e) {
     return "parent " + std::to_string(e.parent) + ", child " + std::to_string(e.child) + ", next " +
            std::to_string(e.next) + ", previous " + std::to_string(e.previous);
@@ -49,7 +47,7 @@ const char* statusWords(uint8_t status) {
 std::string elementDescription(TElementNr n) {
     const TElement& e = elements[n];
     if (e.used == 0) return "free";
-    if (e.x == 0 || e.y == 0) return "set aside";
+    if (!rules::hasPlace(n)) return "set aside";
     return links(e) + ", column " + std::to_string(e.x) + ", row " + std::to_string(e.y);
 }
 
@@ -99,8 +97,7 @@ void TForm1::describeControls() {
     actionbox->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (uint16_t i = 1; i <= journalTop; ++i) {
             const std::string line = journalLine(i);
-            const TRect r = Rect(0, 20 * (i - 1), actionbox->Width(), 20 * i);
-            items.push_back({line, journal[i].linked != 0 ? "linked with the line above" : "", r});
+            items.push_back({line, journal[i].linked != 0 ? "linked with the line above" : "", journalLineRect(i)});
         }
     };
 
@@ -108,10 +105,9 @@ void TForm1::describeControls() {
     treebox->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (TElementNr n = 1; n <= maxElement; ++n) {
             if (overviewShown) {
-                items.push_back({element(n), overviewDescription(n), overviewCellRect(n)});
+                items.push_back({sentences::element(n), overviewDescription(n), overviewCellRect(n)});
             } else {
-                const bool placed = elements[n].x != 0 && elements[n].y != 0;
-                items.push_back({element(n), elementDescription(n), placed ? elementRect(n) : TRect{}});
+                items.push_back({sentences::element(n), elementDescription(n), rules::hasPlace(n) ? elementRect(n) : TRect{}});
             }
         }
     };

@@ -2,11 +2,7 @@
 
 namespace sentences {
 
-namespace {
-
 std::string element(uint32_t n) { return "element " + std::to_string(n); }
-
-}  // namespace
 
 std::string edit(TEditMode m, uint32_t s, uint32_t t) {
     switch (m) {
@@ -47,6 +43,6 @@ std::string quietRefusal(rules::TRefusal r, uint32_t s, uint32_t t) {
     }
 }
 
-std::string mark(uint32_t n) { return n == 0 ? "no element marked" : element(n) + " marked"; }
+std::string mark(uint32_t n) { return n == 0 ? msgNoMark : element(n) + " marked"; }
 
 }  // namespace sentences

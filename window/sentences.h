@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "window/Unit1.h"
+#include "window/rules.h"
 
 namespace sentences {
 
+// How every sentence names an element: "element N".
+std::string element(uint32_t n);
 // An edit in mode m with source s and target t (delete: s alone).
 std::string edit(TEditMode m, uint32_t s, uint32_t t);
 // An undo that took back `entries` journal entries (0: the journal was empty).
