@@ -15,8 +15,8 @@ void printHelp(std::ostream& out) {
            "  --help     print this help and exit\n"
            "  --version  print the version and exit\n"
            "\n"
-           "With no option, Norvant opens its window. The guide for learners is in\n"
-           NORVANT_GUIDE " and in the manual page norvant(1).\n";
+           "With no option, Norvant opens its window. The guide for learners is in\n" NORVANT_GUIDE
+           " and in the manual page norvant(1).\n";
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < layout::rowCount; ++i) {
         const layout::Row& row = layout::rows[i];
         const QString text = QString::fromUtf8(row.caption[0] != '\0' ? row.caption : row.name);
-        const bool button = std::holds_alternative<TSpeedButton* TForm1::*>(row.slot) ||
-                            std::holds_alternative<TRixArrayBtn* TForm1::*>(row.slot);
+        const bool button = std::holds_alternative<TSpeedButton * TForm1::*>(row.slot) ||
+                            std::holds_alternative<TRixArrayBtn * TForm1::*>(row.slot);
         QWidget* control = button ? static_cast<QWidget*>(new QPushButton(text, &window))
                                   : static_cast<QWidget*>(new QLabel(text, &window));
         control->setGeometry(row.left, row.top, row.width, row.height);

@@ -53,15 +53,20 @@ void buildFullTree() {
     uint32_t head = 0;
     for (int rowIndex = 0; rowIndex < 8; ++rowIndex) {
         const uint32_t s = take();
-        if (head == 0) placeChildA(1, s);
-        else if (rowIndex % 2 == 1) placeA(head, s);
-        else placeChildA(1, s);
+        if (head == 0)
+            placeChildA(1, s);
+        else if (rowIndex % 2 == 1)
+            placeA(head, s);
+        else
+            placeChildA(1, s);
         head = s;
         uint32_t parent = s;
         for (int depth = 0; depth < 5; ++depth) {
             const uint32_t c = take();
-            if (depth % 2 == 0) placeChildB(parent, c);
-            else placeChildA(parent, c);
+            if (depth % 2 == 0)
+                placeChildB(parent, c);
+            else
+                placeChildA(parent, c);
             parent = c;
         }
     }
@@ -183,8 +188,7 @@ int main(int argc, char** argv) {
     // Repetitions of the three are interleaved in random order, so that a
     // change in the machine's load falls on all of them alike.
     std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.2",
-                              "--benchmark_enable_random_interleaving=true",
-                              "--benchmark_report_aggregates_only=true"};
+                              "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"};
     for (std::string& d : defaults) args.push_back(d.data());
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     int count = static_cast<int>(args.size());

@@ -119,9 +119,10 @@ int main(int argc, char** argv) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* factor = std::getenv("QT_SCALE_FACTOR");
     const int scale = factor != nullptr ? std::max(1, static_cast<int>(std::atof(factor) + 0.5)) : 1;
-    std::printf("at scale %d: start-up to first frame: program %.1f ms, bare window %.1f ms "
-                "(wall time on %s, medians of %d)\n",
-                scale, pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
+    std::printf(
+        "at scale %d: start-up to first frame: program %.1f ms, bare window %.1f ms "
+        "(wall time on %s, medians of %d)\n",
+        scale, pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
     printRatio("start-up vs bare window", pm / fm, 1.2);
     std::printf("at scale %d: peak memory: program %.1f MiB, bare window %.1f MiB (max RSS, medians of %d)\n", scale,
                 pr, fr, runs);

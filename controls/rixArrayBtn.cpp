@@ -75,9 +75,7 @@ int32_t TRixArrayBtn::BtnCount() const { return int32_t{rows_} * int32_t{columns
 
 // --- state bytes ------------------------------------------------------------
 
-TBtnStatus TRixArrayBtn::BtnStatus(uint8_t n) const {
-    return static_cast<TBtnStatus>(btnState.at(n) >> statusShift);
-}
+TBtnStatus TRixArrayBtn::BtnStatus(uint8_t n) const { return static_cast<TBtnStatus>(btnState.at(n) >> statusShift); }
 
 void TRixArrayBtn::SetBtnStatus(uint8_t n, TBtnStatus status) {
     uint8_t& state = btnState.at(n);
@@ -184,8 +182,8 @@ void TRixArrayBtn::MouseMove(TShiftState, int x, int y) {
     // On a button only inside the grid and clear of the edge bands: BtnEdge + 1
     // pixels at the left and top of a button, BtnEdge at its right and bottom.
     uint8_t n = noBtn;
-    if (gx < columns_ * px && gy < rows_ * py && btnEdge_ < dx && dx < btnWidth_ - btnEdge_ &&
-        btnEdge_ < dy && dy < btnHeight_ - btnEdge_) {
+    if (gx < columns_ * px && gy < rows_ * py && btnEdge_ < dx && dx < btnWidth_ - btnEdge_ && btnEdge_ < dy &&
+        dy < btnHeight_ - btnEdge_) {
         n = static_cast<uint8_t>((gy / py) * columns_ + gx / px);
     }
     // A hidden cell is no button.
@@ -222,14 +220,11 @@ void TRixArrayBtn::MouseDown(TMouseButton button, TShiftState, int, int) {
     // A momentary button, and a toggle button that was down, go flat at the
     // release; a latching one stays.
     switch (BtnKind(n)) {
-        case bkMomentary:
-            pendingBtn = n;
-            break;
+        case bkMomentary: pendingBtn = n; break;
         case bkToggle:
             if (s == stDown) pendingBtn = n;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -37,8 +37,7 @@ enum TBtnKind : uint8_t {
     bkToggle = 2,
 };
 
-using TBtnChangeProc =
-    std::function<void(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button)>;
+using TBtnChangeProc = std::function<void(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button)>;
 using TBtnPaintProc = std::function<void(TObject* sender, uint8_t BtnNr, TBtnStatus status)>;
 
 // A colour scheme, indexed 0 to 4 (see defaultBtnColors).
@@ -129,7 +128,7 @@ private:
     // The number of cells that hold a button.
     int32_t BtnCount() const;
 
-    uint8_t hoverBtn = noBtn;    // button under the mouse at the last hit test
+    uint8_t hoverBtn = noBtn;  // button under the mouse at the last hit test
     uint8_t rows_ = 0;
     uint8_t columns_ = 0;
     uint8_t btnWidth_ = 0;
@@ -139,5 +138,5 @@ private:
     uint8_t border_ = 0;
     TBtnShape btnShape_ = bs3D;
     const TBtnColors* btnColors = nullptr;  // the colour scheme drawn with
-    uint8_t pendingBtn = noBtn;  // button to be set flat at the next release
+    uint8_t pendingBtn = noBtn;             // button to be set flat at the next release
 };

@@ -95,9 +95,7 @@ public:
     // How many items stand: the control's, and while their removal is told,
     // the ones that are leaving.
     int itemsStanding() const { return std::max(childCount(), leaving_); }
-    bool itemFocused(int i) const {
-        return i == control_->Accessible.focusedItem && widget()->hasFocus();
-    }
+    bool itemFocused(int i) const { return i == control_->Accessible.focusedItem && widget()->hasFocus(); }
 
     // The interface of item i, made once and kept while the control lives.
     QAccessibleInterface* item(int i) const {
@@ -119,12 +117,9 @@ public:
                 if (!a.name.empty()) return qs(a.name);
                 if (a.role == arStatusBar) return qs(a.text);
                 return qs(control_->Caption());
-            case QAccessible::Description:
-                return qs(a.description.empty() ? control_->Hint() : a.description);
-            case QAccessible::Value:
-                return textValue();
-            default:
-                return QAccessibleWidget::text(t);
+            case QAccessible::Description: return qs(a.description.empty() ? control_->Hint() : a.description);
+            case QAccessible::Value: return textValue();
+            default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -137,8 +132,8 @@ public:
             s.pressed = r == arToggleButton && checked();
         }
         if (r == arField || r == arStatusBar || r == arLabel) s.readOnly = true;
-        if (control_->Accessible.focusedItem >= 0 || control_->Accessible.role == arPushButton ||
-            r == arToggleButton || r == arLink)
+        if (control_->Accessible.focusedItem >= 0 || control_->Accessible.role == arPushButton || r == arToggleButton ||
+            r == arLink)
             s.focusable = true;
         return s;
     }

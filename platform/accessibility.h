@@ -29,16 +29,16 @@ enum TAccessibleRole : uint8_t {
     arField,         // a read-only text field; its text is the caption
     arList,          // a control whose items are list items
     arListItem,
-    arStatusBar,     // a line that says what happened; its text is Text
-    arLink,          // a picture that opens a web page
+    arStatusBar,  // a line that says what happened; its text is Text
+    arLink,       // a picture that opens a web page
 };
 
 // One item of a control.
 struct TAccessibleItem {
     std::string name;
     std::string description;
-    TRect rect{};           // in the control's coordinates; empty when not shown
-    bool checked = false;   // a radio item that is chosen
+    TRect rect{};          // in the control's coordinates; empty when not shown
+    bool checked = false;  // a radio item that is chosen
     bool operator==(const TAccessibleItem&) const = default;
 };
 

@@ -73,7 +73,7 @@ private:
         uint32_t words;
         std::memcpy(&kind, ev + 8, 2);
         std::memcpy(&words, ev + 4, 4);
-        if (kind < 4 || kind > 6) return;  // XI_ButtonPress, XI_ButtonRelease, XI_Motion
+        if (kind < 4 || kind > 6) return;                        // XI_ButtonPress, XI_ButtonRelease, XI_Motion
         if (32 + 4 * static_cast<uint64_t>(words) < 48) return;  // too short to hold the position
         uint32_t time, window;
         int32_t x, y;
@@ -138,9 +138,7 @@ TShiftState toShiftState(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
     return s;
 }
 
-Qt::CursorShape toCursorShape(TCursor c) {
-    return c == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
-}
+Qt::CursorShape toCursorShape(TCursor c) { return c == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor; }
 
 }  // namespace
 
@@ -232,8 +230,10 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     preparePainter(p, s.scale);
     const QRect r = e->rect();
-    if (s.image.isNull()) fillInBands(p, r, s.solid, s.scale);
-    else showInBands(p, r, s.image, s.toDevice(r));
+    if (s.image.isNull())
+        fillInBands(p, r, s.solid, s.scale);
+    else
+        showInBands(p, r, s.image, s.toDevice(r));
     paintMarks(p);
 }
 
@@ -540,8 +540,10 @@ void TControl::SetVisible(bool v) {
 void TControl::SetCursor(TCursor c) {
     if (c == cursor_) return;
     cursor_ = c;
-    if (c == crDefault) widget_->unsetCursor();
-    else widget_->setCursor(toCursorShape(c));
+    if (c == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(toCursorShape(c));
 }
 
 TColor TControl::Color() const {
@@ -563,8 +565,10 @@ void TControl::SetFont(const TFont& f) {
 void TControl::SetCaption(const std::string& c) {
     if (c == caption_) return;
     caption_ = c;
-    if (owner_ == nullptr) widget_->setWindowTitle(QString::fromStdString(c));
-    else TextChanged();
+    if (owner_ == nullptr)
+        widget_->setWindowTitle(QString::fromStdString(c));
+    else
+        TextChanged();
     AccessibleChanged();
 }
 
@@ -735,8 +739,10 @@ void TSpeedButton::MouseCancel() {
 // A click on a grouped button latches it: down, or up again when all may be up.
 void TSpeedButton::Click() {
     if (groupIndex_ != 0) {
-        if (!down_) SetDown(true);
-        else if (allowAllUp_) SetDown(false);
+        if (!down_)
+            SetDown(true);
+        else if (allowAllUp_)
+            SetDown(false);
     }
     TControl::Click();
 }

@@ -68,8 +68,7 @@ constexpr uint16_t vkDown = 0x28;
 using TNotifyEvent = std::function<void(TObject* sender)>;
 // The shift state has ssLeft, ssRight or ssMiddle while a mouse button is held.
 using TKeyEvent = std::function<void(TObject* sender, uint16_t key, TShiftState shift)>;
-using TMouseEvent =
-    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 class TForm;

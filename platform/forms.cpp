@@ -35,9 +35,8 @@ void TForm::Show() {
     if (borderStyle_ == bsSingle) {
         w->setFixedSize(Width(), Height());
         // System menu, minimise and close: no maximise button.
-        w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint);
+        w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     }
     if (position_ == poScreenCenter) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -170,4 +169,6 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool OpenURL(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); }
+bool OpenURL(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}

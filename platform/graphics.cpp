@@ -39,14 +39,10 @@ TColor ColorToRGB(TColor c) {
     const bool havePalette = QCoreApplication::instance() != nullptr;
     const QPalette pal = havePalette ? QApplication::palette() : QPalette();
     switch (c) {
-        case clBtnFace:
-            return havePalette ? fromQColor(pal.color(QPalette::Button)) : fallbackBtnFace;
-        case clWindow:
-            return havePalette ? fromQColor(pal.color(QPalette::Base)) : fallbackWindow;
-        case clWindowText:
-            return havePalette ? fromQColor(pal.color(QPalette::WindowText)) : fallbackWindowText;
-        default:
-            return c & 0x00FFFFFFu;
+        case clBtnFace: return havePalette ? fromQColor(pal.color(QPalette::Button)) : fallbackBtnFace;
+        case clWindow: return havePalette ? fromQColor(pal.color(QPalette::Base)) : fallbackWindow;
+        case clWindowText: return havePalette ? fromQColor(pal.color(QPalette::WindowText)) : fallbackWindowText;
+        default: return c & 0x00FFFFFFu;
     }
 }
 
@@ -263,8 +259,10 @@ void TCanvas::LineTo(int x, int y) {
         const int first = y0 == y ? x0 : y0, end = y0 == y ? x : y;
         const int lowest = end > first ? first : end + 1;
         const int highest = end > first ? end - 1 : first;
-        if (y0 == y) s.changed(fillClipped(s, lowest + lo, y + lo, highest + lo + w, y + lo + w, rgb));
-        else s.changed(fillClipped(s, x + lo, lowest + lo, x + lo + w, highest + lo + w, rgb));
+        if (y0 == y)
+            s.changed(fillClipped(s, lowest + lo, y + lo, highest + lo + w, y + lo + w, rgb));
+        else
+            s.changed(fillClipped(s, x + lo, lowest + lo, x + lo + w, highest + lo + w, rgb));
         return;
     }
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
@@ -274,8 +272,14 @@ void TCanvas::LineTo(int x, int y) {
     while (x0 != x || y0 != y) {
         touched |= fillClipped(s, x0 + lo, y0 + lo, x0 + lo + w, y0 + lo + w, rgb);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
     s.changed(touched);
 }
@@ -298,8 +302,10 @@ void drawRoundRect(QImage& img, QPoint at, QSize size, int penWidth, TColor pen,
     qpen.setWidth(penWidth);
     qpen.setJoinStyle(Qt::MiterJoin);
     p.setPen(qpen);
-    if (brush.Style == bsClear) p.setBrush(Qt::NoBrush);
-    else p.setBrush(toQColor(brush.Color));
+    if (brush.Style == bsClear)
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(toQColor(brush.Color));
     p.drawRoundedRect(path, rx, ry);
 }
 
@@ -374,7 +380,7 @@ struct TextRun {
 // draws as outlines, whose blended picture is not the same to the pixel.
 bool glyphsApartAt(const QFont& font, const QString& s, int k) {
     if (s.isEmpty() || font.underline() || font.overline() || font.strikeOut()) return false;
-    constexpr qreal largestCachedGlyph = 64;  // device pixels
+    constexpr qreal largestCachedGlyph = 64;                      // device pixels
     if (font.pixelSize() * k > largestCachedGlyph) return false;  // canvas fonts all have a pixel size
     for (const QChar c : s)
         if (c < u'0' || c > u'9') return false;
@@ -401,8 +407,7 @@ const TextRun::Ink& inkOf(TextRun& run, const QFont& font, QRgb colour, int k) {
     // Room for glyphs that reach past the cell, in layout pixels: a generous
     // bound, as the picture is cut down afterwards.
     const int inkMargin = std::max(4, run.height);
-    QImage ink(QSize(run.advance + 2 * inkMargin, run.height + 2 * inkMargin) * k,
-               QImage::Format_ARGB32_Premultiplied);
+    QImage ink(QSize(run.advance + 2 * inkMargin, run.height + 2 * inkMargin) * k, QImage::Format_ARGB32_Premultiplied);
     ink.fill(Qt::transparent);
     {
         QPainter p(&ink);
@@ -482,7 +487,6 @@ TextRun& textRun(const QFont& font, const std::string& text) {
     lastRun = &it->second;
     return it->second;
 }
-
 
 }  // namespace
 
@@ -575,8 +579,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
 
 void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
     TCanvas& src = *bitmap.Canvas();
-    CopyRect(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), src,
-             Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    CopyRect(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), src, Rect(0, 0, bitmap.Width(), bitmap.Height()));
 }
 
 // A layout pixel's colour is that of its top-left device pixel.
@@ -587,8 +590,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 }
 
 TColor fromRgb(QRgb v) {
-    return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) |
-           (static_cast<TColor>(qBlue(v)) << 16);
+    return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) | (static_cast<TColor>(qBlue(v)) << 16);
 }
 
 int TCanvas::SurfaceWidth() const { return surface_->layoutRect().width(); }

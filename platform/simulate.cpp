@@ -29,7 +29,6 @@ Qt::MouseButton toQt(TMouseButton b) {
     }
 }
 
-
 QImage grab(TForm* form) {
     processEvents();
     QWidget* w = form->Widget();

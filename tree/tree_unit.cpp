@@ -14,77 +14,77 @@ uint8_t linkPending;
 // Element table
 
 void clearElement(uint32_t e) {
-  TElement& el = elements[e];
-  el.parent = 0;
-  el.child = 0;
-  el.next = 0;
-  el.previous = 0;
-  el.used = 0;
-  el.marked = 0;
-  el.x = 0;
-  el.y = 0;
+    TElement& el = elements[e];
+    el.parent = 0;
+    el.child = 0;
+    el.next = 0;
+    el.previous = 0;
+    el.used = 0;
+    el.marked = 0;
+    el.x = 0;
+    el.y = 0;
 }
 
 void initTree() {
-  for (uint32_t e = 1; e <= maxElement; e++) clearElement(e);
-  freeCount = maxElement;
-  clearJournal();
-  elements[1].x = 1;
-  elements[1].y = 1;
-  linkMode = 0;
-  linkPending = 0;
+    for (uint32_t e = 1; e <= maxElement; e++) clearElement(e);
+    freeCount = maxElement;
+    clearJournal();
+    elements[1].x = 1;
+    elements[1].y = 1;
+    linkMode = 0;
+    linkPending = 0;
 }
 
 uint32_t anchorOf(uint8_t& relation, uint32_t e) {
-  const TElement& el = elements[e];
-  if (el.next != 0) {
-    relation = smNext;
-    return el.next;
-  }
-  if (el.previous != 0) {
-    relation = smPrevious;
-    return el.previous;
-  }
-  if (el.parent != 0) {
-    relation = smParent;
-    return el.parent;
-  }
-  relation = smNone;
-  return 0;
+    const TElement& el = elements[e];
+    if (el.next != 0) {
+        relation = smNext;
+        return el.next;
+    }
+    if (el.previous != 0) {
+        relation = smPrevious;
+        return el.previous;
+    }
+    if (el.parent != 0) {
+        relation = smParent;
+        return el.parent;
+    }
+    relation = smNone;
+    return 0;
 }
 
 void detachElement(uint32_t e, uint8_t& relation, uint32_t& ref) {
-  ref = anchorOf(relation, e);
-  if (relation == smNone) return;
+    ref = anchorOf(relation, e);
+    if (relation == smNone) return;
 
-  const uint32_t p = elements[e].parent;
-  const uint32_t n = elements[e].next;
-  const uint32_t v = elements[e].previous;
+    const uint32_t p = elements[e].parent;
+    const uint32_t n = elements[e].next;
+    const uint32_t v = elements[e].previous;
 
-  // Whoever led to e now leads to e's next sibling (or to nothing): the previous
-  // sibling's next link, or, for a first child, the parent's child link.
-  if (v != 0) {
-    elements[v].next = n;
-  } else if (p != 0) {
-    elements[p].child = n;
-  }
-  if (n != 0) elements[n].previous = v;
+    // Whoever led to e now leads to e's next sibling (or to nothing): the previous
+    // sibling's next link, or, for a first child, the parent's child link.
+    if (v != 0) {
+        elements[v].next = n;
+    } else if (p != 0) {
+        elements[p].child = n;
+    }
+    if (n != 0) elements[n].previous = v;
 }
 
 uint8_t linkStatus(uint32_t e) {
-  if (e == 1) return 1;
-  const TElement& el = elements[e];
-  if (el.parent == 0 && el.previous == 0) return 0;
-  if (el.parent != 0 && elements[el.parent].child == e) return 1;
-  if (el.previous != 0 && elements[el.previous].next == e) return 1;
-  return 2;
+    if (e == 1) return 1;
+    const TElement& el = elements[e];
+    if (el.parent == 0 && el.previous == 0) return 0;
+    if (el.parent != 0 && elements[el.parent].child == e) return 1;
+    if (el.previous != 0 && elements[el.previous].next == e) return 1;
+    return 2;
 }
 
 // Moves e along one link if that link is set.
 static bool follow(uint32_t& e, uint32_t link) {
-  if (link == 0) return false;
-  e = link;
-  return true;
+    if (link == 0) return false;
+    e = link;
+    return true;
 }
 
 bool toParent(uint32_t& e) { return follow(e, elements[e].parent); }
@@ -93,64 +93,63 @@ bool toNext(uint32_t& e) { return follow(e, elements[e].next); }
 bool toPrevious(uint32_t& e) { return follow(e, elements[e].previous); }
 
 TScanMove scanStep(uint32_t& e, TScanMove move) {
-  switch (move) {
-    case smChild:
-    case smNext:  // e is entered for the first time
-      if (toChild(e)) return smChild;
-      if (toNext(e)) return smNext;
-      if (toPrevious(e)) return smPrevious;
-      if (toParent(e)) return smParent;
-      return smNone;
-    case smPrevious:  // going back along the siblings
-      if (toPrevious(e)) return smPrevious;
-      if (toParent(e)) return smParent;
-      return smNone;
-    case smParent:  // come up from e's children
-      if (toNext(e)) return smNext;
-      if (toPrevious(e)) return smPrevious;
-      if (toParent(e)) return smParent;
-      return smNone;
-    default:
-      return smNone;
-  }
+    switch (move) {
+        case smChild:
+        case smNext:  // e is entered for the first time
+            if (toChild(e)) return smChild;
+            if (toNext(e)) return smNext;
+            if (toPrevious(e)) return smPrevious;
+            if (toParent(e)) return smParent;
+            return smNone;
+        case smPrevious:  // going back along the siblings
+            if (toPrevious(e)) return smPrevious;
+            if (toParent(e)) return smParent;
+            return smNone;
+        case smParent:  // come up from e's children
+            if (toNext(e)) return smNext;
+            if (toPrevious(e)) return smPrevious;
+            if (toParent(e)) return smParent;
+            return smNone;
+        default: return smNone;
+    }
 }
 
 void releaseSubtree(uint32_t e) {
-  // An element whose neighbours still point to it is cut out first. One set aside
-  // by the journal (status 2) is not: its old neighbours may be linked elsewhere now.
-  if (linkStatus(e) == 1) {
-    uint8_t relation;
-    uint32_t ref;
-    detachElement(e, relation, ref);
-  }
-
-  // e becomes the root of a tree of its own, so the walk stays inside its subtree.
-  elements[e].parent = 0;
-  elements[e].next = 0;
-  elements[e].previous = 0;
-
-  // Each element is cleared as the walk leaves it for the last time (by a move back
-  // or up, or the final smNone at e). The walk never follows a link into an element
-  // it has already cleared.
-  uint32_t current = e;
-  TScanMove move = smChild;
-  do {
-    const uint32_t left = current;
-    move = scanStep(current, move);
-    if (move == smPrevious || move == smParent || move == smNone) {
-      clearElement(left);
-      freeCount += 1;
+    // An element whose neighbours still point to it is cut out first. One set aside
+    // by the journal (status 2) is not: its old neighbours may be linked elsewhere now.
+    if (linkStatus(e) == 1) {
+        uint8_t relation;
+        uint32_t ref;
+        detachElement(e, relation, ref);
     }
-  } while (move != smNone);
+
+    // e becomes the root of a tree of its own, so the walk stays inside its subtree.
+    elements[e].parent = 0;
+    elements[e].next = 0;
+    elements[e].previous = 0;
+
+    // Each element is cleared as the walk leaves it for the last time (by a move back
+    // or up, or the final smNone at e). The walk never follows a link into an element
+    // it has already cleared.
+    uint32_t current = e;
+    TScanMove move = smChild;
+    do {
+        const uint32_t left = current;
+        move = scanStep(current, move);
+        if (move == smPrevious || move == smParent || move == smNone) {
+            clearElement(left);
+            freeCount += 1;
+        }
+    } while (move != smNone);
 }
 
 bool inSubtree(uint32_t e, uint32_t root) {
-  uint32_t current = e;
-  for (uint32_t steps = 0; current != 0 && steps <= maxElement; steps++) {
-    if (current == root) return true;
-    current = elements[current].parent;
-  }
-  return false;
+    uint32_t current = e;
+    for (uint32_t steps = 0; current != 0 && steps <= maxElement; steps++) {
+        if (current == root) return true;
+        current = elements[current].parent;
+    }
+    return false;
 }
 
 // =================================================================================
@@ -158,62 +157,62 @@ bool inSubtree(uint32_t e, uint32_t root) {
 
 // Makes slot i empty.
 static void emptySlot(uint16_t i) {
-  journal[i].element = 0;
-  journal[i].ref = 0;
-  journal[i].relation = 0;
-  journal[i].action = eaNone;
-  journal[i].linked = 0;
+    journal[i].element = 0;
+    journal[i].ref = 0;
+    journal[i].relation = 0;
+    journal[i].action = eaNone;
+    journal[i].linked = 0;
 }
 
 void clearJournal() {
-  for (uint16_t i = 1; i <= maxJournal; i++) {
-    journal[i].action = eaNone;
-    journal[i].element = 0;
-    journal[i].linked = 0;
-  }
-  journalTop = 0;
+    for (uint16_t i = 1; i <= maxJournal; i++) {
+        journal[i].action = eaNone;
+        journal[i].element = 0;
+        journal[i].linked = 0;
+    }
+    journalTop = 0;
 }
 
 void linkOn() {
-  linkPending = 0;
-  linkMode = 1;
+    linkPending = 0;
+    linkMode = 1;
 }
 
 void linkOff() {
-  linkMode = 0;
-  linkPending = 0;
+    linkMode = 0;
+    linkPending = 0;
 }
 
 void pushEntry(TJournalEntry entry) {
-  if (journalTop == maxJournal) dropOldest();
-  journalTop += 1;
-  entry.linked = linkPending;
-  journal[journalTop] = entry;
-  linkPending = linkMode;
+    if (journalTop == maxJournal) dropOldest();
+    journalTop += 1;
+    entry.linked = linkPending;
+    journal[journalTop] = entry;
+    linkPending = linkMode;
 }
 
 void dropOldest() {
-  if (journalTop == 0) return;
-  uint8_t more;
-  do {
-    releaseEntry(1);
-    // Whether the entry above belongs to the same group, read before the move.
-    more = journalTop > 1 ? journal[2].linked : 0;
-    for (uint16_t i = 2; i <= journalTop; i++) journal[i - 1] = journal[i];
-    emptySlot(journalTop);
-    journalTop -= 1;
-  } while (more == 1);
+    if (journalTop == 0) return;
+    uint8_t more;
+    do {
+        releaseEntry(1);
+        // Whether the entry above belongs to the same group, read before the move.
+        more = journalTop > 1 ? journal[2].linked : 0;
+        for (uint16_t i = 2; i <= journalTop; i++) journal[i - 1] = journal[i];
+        emptySlot(journalTop);
+        journalTop -= 1;
+    } while (more == 1);
 }
 
 void releaseEntry(uint16_t i) {
-  if (journal[i].action == eaRepl || journal[i].action == eaDel) {
-    releaseSubtree(journal[i].element);
-  }
+    if (journal[i].action == eaRepl || journal[i].action == eaDel) {
+        releaseSubtree(journal[i].element);
+    }
 }
 
 void purgeJournal() {
-  for (uint16_t i = 1; i <= journalTop; i++) releaseEntry(i);
-  clearJournal();
+    for (uint16_t i = 1; i <= journalTop; i++) releaseEntry(i);
+    clearJournal();
 }
 
 // Puts e back where it hung from r before a placing edit or a deletion, or frees it
@@ -221,44 +220,43 @@ void purgeJournal() {
 // r's links are read before any of them is written. An unknown relation does
 // nothing.
 static void restoreAnchor(uint32_t e, uint32_t r, uint8_t relation) {
-  switch (relation) {
-    case smNone:  // e was free
-      releaseSubtree(e);
-      break;
-    case smParent: {  // e was r's only child
-      elements[r].child = e;
-      elements[e].parent = r;
-      elements[e].next = 0;
-      elements[e].previous = 0;
-      break;
+    switch (relation) {
+        case smNone:  // e was free
+            releaseSubtree(e);
+            break;
+        case smParent: {  // e was r's only child
+            elements[r].child = e;
+            elements[e].parent = r;
+            elements[e].next = 0;
+            elements[e].previous = 0;
+            break;
+        }
+        case smNext: {  // r was e's next sibling
+            const uint32_t p = elements[r].parent;
+            const uint32_t v = elements[r].previous;
+            elements[r].previous = e;
+            elements[e].parent = p;
+            elements[e].next = r;
+            elements[e].previous = v;
+            // A first child is named by its parent. At the top level p is 0, but there e
+            // always has a previous sibling (element 1 or a later one): no record 0 to write.
+            if (v == 0) {
+                if (p != 0) elements[p].child = e;
+            } else {
+                elements[v].next = e;
+            }
+            break;
+        }
+        case smPrevious: {  // r was e's previous sibling, e the last
+            const uint32_t p = elements[r].parent;
+            elements[r].next = e;
+            elements[e].parent = p;
+            elements[e].previous = r;
+            elements[e].next = 0;
+            break;
+        }
+        default: break;
     }
-    case smNext: {  // r was e's next sibling
-      const uint32_t p = elements[r].parent;
-      const uint32_t v = elements[r].previous;
-      elements[r].previous = e;
-      elements[e].parent = p;
-      elements[e].next = r;
-      elements[e].previous = v;
-      // A first child is named by its parent. At the top level p is 0, but there e
-      // always has a previous sibling (element 1 or a later one): no record 0 to write.
-      if (v == 0) {
-        if (p != 0) elements[p].child = e;
-      } else {
-        elements[v].next = e;
-      }
-      break;
-    }
-    case smPrevious: {  // r was e's previous sibling, e the last
-      const uint32_t p = elements[r].parent;
-      elements[r].next = e;
-      elements[e].parent = p;
-      elements[e].previous = r;
-      elements[e].next = 0;
-      break;
-    }
-    default:
-      break;
-  }
 }
 
 // Puts the replaced element e back into the place that r took from it, and frees r.
@@ -267,53 +265,48 @@ static void restoreAnchor(uint32_t e, uint32_t r, uint8_t relation) {
 // replaced element is never element 1, so that parent is never 0, but it is tested
 // all the same: there is no record 0.
 static void restoreReplaced(uint32_t e, uint32_t r) {
-  const uint32_t p = elements[r].parent;
-  const uint32_t v = elements[r].previous;
-  const uint32_t n = elements[r].next;
-  if (v != 0) {
-    elements[v].next = e;
-  } else if (p != 0) {
-    elements[p].child = e;
-  }
-  if (n != 0) elements[n].previous = e;
-  elements[r].parent = 0;
-  elements[r].next = 0;
-  elements[r].previous = 0;
-  releaseSubtree(r);
+    const uint32_t p = elements[r].parent;
+    const uint32_t v = elements[r].previous;
+    const uint32_t n = elements[r].next;
+    if (v != 0) {
+        elements[v].next = e;
+    } else if (p != 0) {
+        elements[p].child = e;
+    }
+    if (n != 0) elements[n].previous = e;
+    elements[r].parent = 0;
+    elements[r].next = 0;
+    elements[r].previous = 0;
+    releaseSubtree(r);
 }
 
 void undoLast() {
-  while (journalTop > 0) {
-    const TJournalEntry entry = journal[journalTop];
-    const uint8_t more = entry.linked;
+    while (journalTop > 0) {
+        const TJournalEntry entry = journal[journalTop];
+        const uint8_t more = entry.linked;
 
-    // Cut the element out of the place its edit gave it. For a replacement this works
-    // on the replaced element's old links, which name the neighbours of the place the
-    // replacing element holds, and so unlinks that one.
-    if (entry.action != eaDel) {
-      uint8_t relation;
-      uint32_t ref;
-      detachElement(entry.element, relation, ref);
+        // Cut the element out of the place its edit gave it. For a replacement this works
+        // on the replaced element's old links, which name the neighbours of the place the
+        // replacing element holds, and so unlinks that one.
+        if (entry.action != eaDel) {
+            uint8_t relation;
+            uint32_t ref;
+            detachElement(entry.element, relation, ref);
+        }
+
+        switch (entry.action) {
+            case eaInsA:
+            case eaInsB:
+            case eaInsCA:
+            case eaInsCB:
+            case eaDel: restoreAnchor(entry.element, entry.ref, entry.relation); break;
+            case eaRepl: restoreReplaced(entry.element, entry.ref); break;
+            default: break;
+        }
+
+        journalTop -= 1;  // the slot keeps its contents
+        if (more != 1) break;
     }
-
-    switch (entry.action) {
-      case eaInsA:
-      case eaInsB:
-      case eaInsCA:
-      case eaInsCB:
-      case eaDel:
-        restoreAnchor(entry.element, entry.ref, entry.relation);
-        break;
-      case eaRepl:
-        restoreReplaced(entry.element, entry.ref);
-        break;
-      default:
-        break;
-    }
-
-    journalTop -= 1;  // the slot keeps its contents
-    if (more != 1) break;
-  }
 }
 
 // =================================================================================
@@ -322,112 +315,111 @@ void undoLast() {
 // First steps of every placing edit: cuts the source out of wherever it hangs,
 // recording its old anchor in the new entry (relation 0: the source was free).
 static TJournalEntry beginPlacement(uint8_t action, uint32_t source) {
-  TJournalEntry entry{};
-  detachElement(source, entry.relation, entry.ref);
-  entry.action = action;
-  entry.element = source;
-  return entry;
+    TJournalEntry entry{};
+    detachElement(source, entry.relation, entry.ref);
+    entry.action = action;
+    entry.element = source;
+    return entry;
 }
 
 // Last steps of every placing edit: a source that was free is now counted in use,
 // and the edit is recorded.
 static void endPlacement(const TJournalEntry& entry) {
-  if (entry.relation == smNone) freeCount -= 1;
-  pushEntry(entry);
+    if (entry.relation == smNone) freeCount -= 1;
+    pushEntry(entry);
 }
 
 void placeA(uint32_t target, uint32_t source) {
-  const TJournalEntry entry = beginPlacement(eaInsA, source);
-  // Read after the detach: the source may have been the target's neighbour.
-  const uint32_t n = elements[target].next;
-  const uint32_t p = elements[target].parent;
-  elements[target].next = source;
-  elements[source].previous = target;
-  elements[source].parent = p;
-  elements[source].next = n;
-  if (n != 0) elements[n].previous = source;
-  endPlacement(entry);
+    const TJournalEntry entry = beginPlacement(eaInsA, source);
+    // Read after the detach: the source may have been the target's neighbour.
+    const uint32_t n = elements[target].next;
+    const uint32_t p = elements[target].parent;
+    elements[target].next = source;
+    elements[source].previous = target;
+    elements[source].parent = p;
+    elements[source].next = n;
+    if (n != 0) elements[n].previous = source;
+    endPlacement(entry);
 }
 
 void placeB(uint32_t target, uint32_t source) {
-  const TJournalEntry entry = beginPlacement(eaInsB, source);
-  const uint32_t v = elements[target].previous;
-  const uint32_t p = elements[target].parent;
-  elements[target].previous = source;
-  elements[source].previous = v;
-  // Only element 1 is first at the top level, and it is never a target here, so p is
-  // not 0 when v is; tested all the same, as there is no record 0.
-  if (v == 0) {
-    if (p != 0) elements[p].child = source;
-  } else {
-    elements[v].next = source;
-  }
-  elements[source].next = target;
-  elements[source].parent = p;
-  endPlacement(entry);
+    const TJournalEntry entry = beginPlacement(eaInsB, source);
+    const uint32_t v = elements[target].previous;
+    const uint32_t p = elements[target].parent;
+    elements[target].previous = source;
+    elements[source].previous = v;
+    // Only element 1 is first at the top level, and it is never a target here, so p is
+    // not 0 when v is; tested all the same, as there is no record 0.
+    if (v == 0) {
+        if (p != 0) elements[p].child = source;
+    } else {
+        elements[v].next = source;
+    }
+    elements[source].next = target;
+    elements[source].parent = p;
+    endPlacement(entry);
 }
 
 void placeChildA(uint32_t target, uint32_t source) {
-  const TJournalEntry entry = beginPlacement(eaInsCB, source);
-  uint32_t last = elements[target].child;
-  if (last != 0) {
-    while (toNext(last)) {
+    const TJournalEntry entry = beginPlacement(eaInsCB, source);
+    uint32_t last = elements[target].child;
+    if (last != 0) {
+        while (toNext(last)) {}
     }
-  }
-  elements[source].parent = target;
-  elements[source].next = 0;
-  elements[source].previous = last;
-  if (last == 0) {
-    elements[target].child = source;
-  } else {
-    elements[last].next = source;
-  }
-  endPlacement(entry);
+    elements[source].parent = target;
+    elements[source].next = 0;
+    elements[source].previous = last;
+    if (last == 0) {
+        elements[target].child = source;
+    } else {
+        elements[last].next = source;
+    }
+    endPlacement(entry);
 }
 
 void placeChildB(uint32_t target, uint32_t source) {
-  const TJournalEntry entry = beginPlacement(eaInsCA, source);
-  const uint32_t f = elements[target].child;
-  elements[source].parent = target;
-  elements[source].previous = 0;
-  elements[source].next = f;
-  elements[target].child = source;
-  if (f != 0) elements[f].previous = source;
-  endPlacement(entry);
+    const TJournalEntry entry = beginPlacement(eaInsCA, source);
+    const uint32_t f = elements[target].child;
+    elements[source].parent = target;
+    elements[source].previous = 0;
+    elements[source].next = f;
+    elements[target].child = source;
+    if (f != 0) elements[f].previous = source;
+    endPlacement(entry);
 }
 
 void replaceElement(uint32_t target, uint32_t source) {
-  TJournalEntry entry{};
-  entry.action = eaRepl;
-  entry.element = target;
-  entry.ref = source;
-  entry.relation = 0;
+    TJournalEntry entry{};
+    entry.action = eaRepl;
+    entry.element = target;
+    entry.ref = source;
+    entry.relation = 0;
 
-  const uint32_t p = elements[target].parent;
-  const uint32_t n = elements[target].next;
-  const uint32_t v = elements[target].previous;
-  elements[source].parent = p;
-  elements[source].previous = v;
-  elements[source].next = n;
-  // The target is never element 1, so a target without a previous sibling has a
-  // parent; tested all the same, as there is no record 0.
-  if (v != 0) {
-    elements[v].next = source;
-  } else if (p != 0) {
-    elements[p].child = source;
-  }
-  if (n != 0) elements[n].previous = source;
+    const uint32_t p = elements[target].parent;
+    const uint32_t n = elements[target].next;
+    const uint32_t v = elements[target].previous;
+    elements[source].parent = p;
+    elements[source].previous = v;
+    elements[source].next = n;
+    // The target is never element 1, so a target without a previous sibling has a
+    // parent; tested all the same, as there is no record 0.
+    if (v != 0) {
+        elements[v].next = source;
+    } else if (p != 0) {
+        elements[p].child = source;
+    }
+    if (n != 0) elements[n].previous = source;
 
-  freeCount -= 1;
-  pushEntry(entry);
+    freeCount -= 1;
+    pushEntry(entry);
 }
 
 void deleteElement(uint32_t d) {
-  TJournalEntry entry{};
-  detachElement(d, entry.relation, entry.ref);
-  entry.action = eaDel;
-  entry.element = d;
-  pushEntry(entry);
+    TJournalEntry entry{};
+    detachElement(d, entry.relation, entry.ref);
+    entry.action = eaDel;
+    entry.element = d;
+    pushEntry(entry);
 }
 
 }  // namespace tree_unit

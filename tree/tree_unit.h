@@ -22,13 +22,13 @@ namespace tree_unit {
 
 // One element's record. A free element has used = 0 and all four links 0.
 struct TElement {
-  uint8_t used;       // 0 free, 1 in use (in the tree, or set aside by the journal)
-  uint8_t marked;     // 1 while this is the marked element
-  uint16_t x, y;      // column and row in the tree picture, from 1; 0: no place
-  uint32_t parent;    // parent element, 0 at the top level
-  uint32_t child;     // first child, 0 if none
-  uint32_t next;      // next sibling, 0 if last
-  uint32_t previous;  // previous sibling, 0 if first
+    uint8_t used;       // 0 free, 1 in use (in the tree, or set aside by the journal)
+    uint8_t marked;     // 1 while this is the marked element
+    uint16_t x, y;      // column and row in the tree picture, from 1; 0: no place
+    uint32_t parent;    // parent element, 0 at the top level
+    uint32_t child;     // first child, 0 if none
+    uint32_t next;      // next sibling, 0 if last
+    uint32_t previous;  // previous sibling, 0 if first
 };
 
 constexpr uint32_t maxElement = 50;
@@ -100,20 +100,20 @@ enum TEditAction : uint8_t { eaInsA = 0, eaInsB, eaInsCA, eaInsCB, eaRepl, eaDel
 
 // One journal entry.
 struct TJournalEntry {
-  uint8_t action;    // a TEditAction
-  uint32_t element;  // the element placed, replaced or deleted
-  uint32_t ref;      // its anchor before the edit; for eaRepl the element that took its place
-  uint8_t relation;  // how element hung from ref (a TScanMove number; 0 for eaRepl)
-  uint8_t linked;    // 1: same undo group as the entry below; 0: begins a group
+    uint8_t action;    // a TEditAction
+    uint32_t element;  // the element placed, replaced or deleted
+    uint32_t ref;      // its anchor before the edit; for eaRepl the element that took its place
+    uint8_t relation;  // how element hung from ref (a TScanMove number; 0 for eaRepl)
+    uint8_t linked;    // 1: same undo group as the entry below; 0: begins a group
 };
 
 constexpr uint16_t maxJournal = 25;
 
 // Slots journal[1] to journal[maxJournal], oldest first; slot 0 is never touched.
 extern TJournalEntry journal[maxJournal + 1];
-extern uint16_t journalTop;   // number of entries, 0 to maxJournal
-extern uint8_t linkMode;      // 1 while linking is on
-extern uint8_t linkPending;   // the linked value the next pushed entry takes
+extern uint16_t journalTop;  // number of entries, 0 to maxJournal
+extern uint8_t linkMode;     // 1 while linking is on
+extern uint8_t linkPending;  // the linked value the next pushed entry takes
 
 // Empties every slot and sets journalTop to 0. The link flags are not changed.
 void clearJournal();

@@ -38,8 +38,10 @@ void TForm1::report(rules::TRefusal r) { say(rules::refusalMessage(r)); }
 rules::TRefusal TForm1::pressAt(TElementNr s) {
     if (editMode == emMark) {
         const rules::TMarkPress p = rules::markPress(s);
-        if (p.markTo != 0) markElement(p.markTo);
-        else unmarkElement();
+        if (p.markTo != 0)
+            markElement(p.markTo);
+        else
+            unmarkElement();
         if (p.restartScan) scanMove = smChild;
         return rules::rfNone;
     }

@@ -69,8 +69,10 @@ void TForm1::drawJournal() {
 void TForm1::actionboxPaint(TObject*) { drawJournal(); }
 
 void TForm1::startBtnClick(TObject*) {
-    if (startBtn->Down()) linkOn();
-    else linkOff();
+    if (startBtn->Down())
+        linkOn();
+    else
+        linkOff();
 }
 
 void TForm1::undoBtnClick(TObject*) {

@@ -110,8 +110,10 @@ void TForm1::runCommand(TSpeedButton* button) {
 }
 
 void TForm1::toggleOverview() {
-    if (overviewByKey) SpeedButton1MouseUp(SpeedButton1, mbLeft, 0, 0, 0);
-    else SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
+    if (overviewByKey)
+        SpeedButton1MouseUp(SpeedButton1, mbLeft, 0, 0, 0);
+    else
+        SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
     overviewByKey = !overviewByKey;
 }
 
@@ -127,15 +129,9 @@ void TForm1::pressFocused() {
             putDown();
             toggleOverview();
             return;
-        case fsTree:
-            pressBox(focusElement);
-            return;
-        case fsLogo:
-            Image1Click(Image1);
-            return;
-        default:
-            runCommand(static_cast<TSpeedButton*>(stopControl(focusStop)));
-            return;
+        case fsTree: pressBox(focusElement); return;
+        case fsLogo: Image1Click(Image1); return;
+        default: runCommand(static_cast<TSpeedButton*>(stopControl(focusStop))); return;
     }
 }
 
@@ -227,10 +223,14 @@ void TForm1::showKeyMarks() {
         TControl* c = stopControl(static_cast<TFocusStop>(s));
         TRect dotted{}, frame{};
         if (s == focusStop) {
-            if (s == fsTree) dotted = grown(elementRect(focusElement), focusGap);
-            else if (s == fsMenu) dotted = grown(menuBtn->BtnRect(menuFocus), -buttonInset);
-            else if (s == fsLogo) dotted = Rect(0, 0, c->Width(), c->Height());
-            else dotted = grown(Rect(0, 0, c->Width(), c->Height()), -buttonInset);
+            if (s == fsTree)
+                dotted = grown(elementRect(focusElement), focusGap);
+            else if (s == fsMenu)
+                dotted = grown(menuBtn->BtnRect(menuFocus), -buttonInset);
+            else if (s == fsLogo)
+                dotted = Rect(0, 0, c->Width(), c->Height());
+            else
+                dotted = grown(Rect(0, 0, c->Width(), c->Height()), -buttonInset);
         }
         if (s == fsTree && keySource != 0) frame = grown(elementRect(keySource), frameGap);
         // The overview covers the boxes: no mark of a box over it.

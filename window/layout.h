@@ -9,8 +9,8 @@
 namespace layout {
 
 // Which member of the window a row fills; the member's type is the control's kind.
-using Slot = std::variant<TImage* TForm1::*, TLabel* TForm1::*, TRixArrayBtn* TForm1::*,
-                          TSpeedButton* TForm1::*, TStaticText* TForm1::*, TPaintBox* TForm1::*>;
+using Slot = std::variant<TImage * TForm1::*, TLabel * TForm1::*, TRixArrayBtn * TForm1::*, TSpeedButton * TForm1::*,
+                          TStaticText * TForm1::*, TPaintBox * TForm1::*>;
 
 struct Row {
     const char* name;

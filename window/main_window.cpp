@@ -39,8 +39,10 @@ void TForm1::buildControls() {
                 if constexpr (std::is_same_v<Control, TLabel>) c->SetAutoSize(!row.fixedSize);
                 c->SetBounds(row.left, row.top, row.width, row.height);
                 c->SetCaption(row.caption);
-                if constexpr (std::is_same_v<Control, TRixArrayBtn>) setUpMenu(row.font);
-                else c->SetFont(row.font);
+                if constexpr (std::is_same_v<Control, TRixArrayBtn>)
+                    setUpMenu(row.font);
+                else
+                    c->SetFont(row.font);
             },
             row.slot);
     }
@@ -179,8 +181,10 @@ void TForm1::downbtnClick(TObject*) {
     const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
     report(r);
     if (r != rules::rfNone) return;
-    if (reached != 0) markElement(reached);
-    else msglabel->SetCaption(msgWalkEnded);
+    if (reached != 0)
+        markElement(reached);
+    else
+        msglabel->SetCaption(msgWalkEnded);
     showStatus();
     tell(sentences::scan(reached));
 }

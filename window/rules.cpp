@@ -166,9 +166,12 @@ bool TTreeWalk::next(TElementNr& n) {
     for (;;) {
         move_ = tree_unit::scanStep(cur_, move_);
         if (move_ == smNone) return false;
-        if (move_ == smParent) --column_;
-        else if (move_ == smChild) ++column_;
-        else if (move_ == smNext) ++row_;
+        if (move_ == smParent)
+            --column_;
+        else if (move_ == smChild)
+            ++column_;
+        else if (move_ == smNext)
+            ++row_;
         if (move_ == smChild || move_ == smNext) {
             elements[cur_].x = column_;
             elements[cur_].y = row_;
@@ -197,10 +200,8 @@ bool TFreeColumn::next(TElementNr& n) {
 
 void layOutPicture() {
     TElementNr n;
-    for (TTreeWalk walk; walk.next(n);) {
-    }
-    for (TFreeColumn free; free.next(n);) {
-    }
+    for (TTreeWalk walk; walk.next(n);) {}
+    for (TFreeColumn free; free.next(n);) {}
 }
 
 }  // namespace rules

@@ -52,8 +52,7 @@ inline constexpr TModeRow modeTable[] = {
      "drag a free element onto an element: it takes that element's place"},
     {emMark, "mark", tree_unit::eaNone, "", false, false,
      "press an element to mark it and show its fields; press it again to clear the mark"},
-    {emDelete, "delete", tree_unit::eaDel, "del", false, false,
-     "press an element to delete it with its subtree"},
+    {emDelete, "delete", tree_unit::eaDel, "del", false, false, "press an element to delete it with its subtree"},
 };
 inline constexpr int modeCount = static_cast<int>(sizeof(modeTable) / sizeof(modeTable[0]));
 static_assert(modeCount == emNone, "one row for each mode, emNone after the last");
@@ -109,17 +108,17 @@ const char* actionText(uint8_t action);
 // Why a press, a drop or a scan does nothing; rfNone: it acts.
 enum TRefusal : uint8_t {
     rfNone,
-    rfNoMode,        // no mode chosen
-    rfNoElement,     // no element where the press was
-    rfRootSource,    // element 1 pressed in a drag mode or in "delete"
-    rfSourceInUse,   // "replace" takes only a free element
-    rfSourceFree,    // "delete" of a free element does nothing
-    rfNoTarget,      // no element where the drop was
-    rfTargetFree,    // the drop target must be in use
-    rfSameElement,   // dropped onto itself
-    rfOwnSubtree,    // a place mode onto the source's own subtree
-    rfRootTarget,    // "place-B" and "replace" not onto element 1
-    rfNoMark,        // "scan" with no element marked
+    rfNoMode,       // no mode chosen
+    rfNoElement,    // no element where the press was
+    rfRootSource,   // element 1 pressed in a drag mode or in "delete"
+    rfSourceInUse,  // "replace" takes only a free element
+    rfSourceFree,   // "delete" of a free element does nothing
+    rfNoTarget,     // no element where the drop was
+    rfTargetFree,   // the drop target must be in use
+    rfSameElement,  // dropped onto itself
+    rfOwnSubtree,   // a place mode onto the source's own subtree
+    rfRootTarget,   // "place-B" and "replace" not onto element 1
+    rfNoMark,       // "scan" with no element marked
 };
 
 // The message line's text for a refusal; "" for the ones that say nothing

@@ -9,7 +9,6 @@
 
 using namespace tree_unit;
 
-
 namespace {
 
 struct ButtonText {
@@ -75,12 +74,13 @@ void TForm1::describeControls() {
     menuBtn->Accessible.itemHints = true;
     menuBtn->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (const TModeRow& row : modeTable)
-            items.push_back({row.caption, row.hint, menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown});
+            items.push_back(
+                {row.caption, row.hint, menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown});
     };
 
     // Each status field is named by the label before it.
     const std::pair<TLabel*, TStaticText*> fields[] = {
-        {Label3, marktext}, {Label1, freeText},   {Label4, xtext},    {Label5, ytext},
+        {Label3, marktext},   {Label1, freeText},  {Label4, xtext},    {Label5, ytext},
         {Label6, parenttext}, {Label7, childtext}, {Label8, nexttext}, {Label9, previoustext},
     };
     for (const auto& [label, field] : fields) {
@@ -107,7 +107,8 @@ void TForm1::describeControls() {
             if (overviewShown) {
                 items.push_back({sentences::element(n), overviewDescription(n), overviewCellRect(n)});
             } else {
-                items.push_back({sentences::element(n), elementDescription(n), rules::hasPlace(n) ? elementRect(n) : TRect{}});
+                items.push_back(
+                    {sentences::element(n), elementDescription(n), rules::hasPlace(n) ? elementRect(n) : TRect{}});
             }
         }
     };

@@ -129,7 +129,9 @@ void TForm1::FormPaint(TObject*) {
 // journal again; while the overview covers the picture, the overview is what
 // is drawn again.
 void TForm1::treeboxPaint(TObject*) {
-    if (overviewShown) drawOverview();
-    else drawTree();
+    if (overviewShown)
+        drawOverview();
+    else
+        drawTree();
     drawJournal();
 }

@@ -20,8 +20,8 @@ namespace {
 // Opens the internal operations that the tests need.
 class TProbeArrayBtn : public TRixArrayBtn {
 public:
-    using TRixArrayBtn::TRixArrayBtn;
     using TRixArrayBtn::SetBtnStatus;
+    using TRixArrayBtn::TRixArrayBtn;
     // Gives cell n another state byte (kind and group included).
     void SetState(uint8_t n, uint8_t state) { btnState.at(n) = state; }
 };
@@ -380,10 +380,10 @@ TEST_F(ArrayBtn, PassThroughTheMenu) {
 
 struct HitCase {
     int edge;
-    int x, y;     // in the control's pixels
-    bool held;    // a mouse button held since a press on the border, so the
-                  // control keeps receiving moves outside itself
-    int button;   // the button hit, or -1 for none
+    int x, y;    // in the control's pixels
+    bool held;   // a mouse button held since a press on the border, so the
+                 // control keeps receiving moves outside itself
+    int button;  // the button hit, or -1 for none
 };
 
 TEST_F(ArrayBtn, HitTestBands) {
@@ -408,7 +408,7 @@ TEST_F(ArrayBtn, HitTestBands) {
         {1, midx, y3 + 29, false, -1},
         {1, midx, y3 + 31, false, -1},  // below the last row
         {1, 7, 7, false, 0},
-        {1, 6, 7, false, -1},  // the left band of button 0
+        {1, 6, 7, false, -1},   // the left band of button 0
         {1, 2, 20, false, -1},  // the border
         // The right frame, a button's offset past the last column.
         {1, 251, 20, false, -1},
@@ -456,7 +456,8 @@ TEST_F(ArrayBtn, PressRightAfterARepaintDoesNothing) {
     b->Invalidate();
     simulate::processEvents();
     // Paint ran: every button drawn in its stored status, none highlighted.
-    ASSERT_EQ(take(), (std::vector<std::string>{"paint 0 stFlat", "paint 1 stFlat", "paint 2 stFlat", "paint 3 stFlat"}));
+    ASSERT_EQ(take(),
+              (std::vector<std::string>{"paint 0 stFlat", "paint 1 stFlat", "paint 2 stFlat", "paint 3 stFlat"}));
 
     // The press does no hit test of its own.
     press(mbLeft, midX(1), midY(1));
@@ -515,18 +516,41 @@ TEST_F(ArrayBtn, PressAndReleaseByKind) {
     b->SetColumns(3);
     show();
     const KindCase cases[] = {
-        {"momentary, flat", 0, stFlat, mbRight,
+        {"momentary, flat",
+         0,
+         stFlat,
+         mbRight,
          {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbRight"},
-         {"paint 1 stFlat", "change 1 stFlat mbRight"}, stFlat, stFlat},
+         {"paint 1 stFlat", "change 1 stFlat mbRight"},
+         stFlat,
+         stFlat},
         {"momentary, down", 0, stDown, mbMiddle, {}, {"paint 1 stFlat", "change 1 stFlat mbMiddle"}, stFlat, stDown},
-        {"latching, flat", 1, stFlat, mbLeft,
-         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbLeft"}, {}, stDown, stFlat},
+        {"latching, flat",
+         1,
+         stFlat,
+         mbLeft,
+         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbLeft"},
+         {},
+         stDown,
+         stFlat},
         {"latching, down", 1, stDown, mbLeft, {}, {}, stDown, stDown},
-        {"toggle, flat", 2, stFlat, mbMiddle,
-         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbMiddle"}, {}, stDown, stFlat},
+        {"toggle, flat",
+         2,
+         stFlat,
+         mbMiddle,
+         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbMiddle"},
+         {},
+         stDown,
+         stFlat},
         {"toggle, down", 2, stDown, mbRight, {}, {"paint 1 stFlat", "change 1 stFlat mbRight"}, stFlat, stDown},
-        {"kind 3, flat", 3, stFlat, mbRight,
-         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbRight"}, {}, stDown, stFlat},
+        {"kind 3, flat",
+         3,
+         stFlat,
+         mbRight,
+         {"paint 1 stDown", "paint 0 stFlat", "change 1 stDown mbRight"},
+         {},
+         stDown,
+         stFlat},
         {"kind 3, down", 3, stDown, mbLeft, {}, {}, stDown, stDown},
     };
     listen();
@@ -621,9 +645,9 @@ struct LookCase {
 // 60 x 30 buttons with two-pixel edges, in both shapes.
 TEST_F(ArrayBtn, FaceAndEdgeColoursOfEachStatusInBothShapes) {
     const LookCase cases[] = {
-        {bs3D, 2, stFlat, silver, gray, gray},     {bs3D, 1, stHI, silver, white, dark},
-        {bs3D, 0, stDown, downFace, dark, white},  {bsFlat, 2, stFlat, silver, gray, gray},
-        {bsFlat, 1, stHI, silver, white, white},   {bsFlat, 0, stDown, downFace, dark, dark},
+        {bs3D, 2, stFlat, silver, gray, gray},    {bs3D, 1, stHI, silver, white, dark},
+        {bs3D, 0, stDown, downFace, dark, white}, {bsFlat, 2, stFlat, silver, gray, gray},
+        {bsFlat, 1, stHI, silver, white, white},  {bsFlat, 0, stDown, downFace, dark, dark},
     };
     b->SetRows(1);
     b->SetColumns(3);
@@ -705,12 +729,29 @@ struct FrameCase {
 TEST_F(ArrayBtn, FrameAndBackground) {
     const FrameCase cases[] = {
         // White top and left, grey bottom and right; background inside.
-        {bs3D, 10, {{0, 0, white}, {-1, 0, white}, {0, 40, white}, {50, 0, white},
-                    {0, -1, gray}, {-1, -1, gray}, {50, -1, gray}, {-1, 40, gray},
-                    {1, 1, formColour}, {-2, -2, formColour}}},
-        {bsFlat, 10, {{0, 0, gray}, {-1, 0, gray}, {0, 40, gray}, {50, 0, gray},
-                      {0, -1, gray}, {-1, -1, gray}, {50, -1, gray}, {-1, 40, gray},
-                      {1, 1, formColour}}},
+        {bs3D,
+         10,
+         {{0, 0, white},
+          {-1, 0, white},
+          {0, 40, white},
+          {50, 0, white},
+          {0, -1, gray},
+          {-1, -1, gray},
+          {50, -1, gray},
+          {-1, 40, gray},
+          {1, 1, formColour},
+          {-2, -2, formColour}}},
+        {bsFlat,
+         10,
+         {{0, 0, gray},
+          {-1, 0, gray},
+          {0, 40, gray},
+          {50, 0, gray},
+          {0, -1, gray},
+          {-1, -1, gray},
+          {50, -1, gray},
+          {-1, 40, gray},
+          {1, 1, formColour}}},
         // No frame: the buttons start at the control's edge.
         {bs3D, 0, {{0, 0, gray}, {1, 1, silver}, {-1, -1, gray}, {40, 10, formColour}}},
         {bsFlat, 0, {{0, 0, formColour}, {20, 0, formColour}, {20, 1, gray}, {20, 2, silver}}},

@@ -37,95 +37,95 @@ using namespace store_support;
 namespace {
 
 class Reader {
- public:
-  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool more() const { return at_ < size_; }
-  uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
+public:
+    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool more() const { return at_ < size_; }
+    uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
 
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t at_ = 0;
 };
 
 std::vector<uint32_t> placedElements() {
-  std::vector<uint32_t> placed;
-  for (uint32_t e = 1; e <= maxElement; e++) {
-    if (rules::hasPlace(e)) placed.push_back(e);
-  }
-  return placed;
+    std::vector<uint32_t> placed;
+    for (uint32_t e = 1; e <= maxElement; e++) {
+        if (rules::hasPlace(e)) placed.push_back(e);
+    }
+    return placed;
 }
 
 // What the hit test finds at the point two bytes give.
 uint32_t elementAtPoint(Reader& in) {
-  const uint8_t a = in.next(), b = in.next();
-  int x, y;
-  if (a < 0xC0) {
-    const std::vector<uint32_t> placed = placedElements();
-    if (placed.empty()) return 0;
-    const rules::TBox box = rules::elementBox(placed[a % placed.size()]);
-    x = box.left + b % (boxWidth + 1);
-    y = box.top + (b / (boxWidth + 1)) * 3;
-  } else {
-    x = (a - 0xC0) * 10 + b % 10 - 40;
-    y = b * 3 - 20;
-  }
-  return rules::elementAt(x, y);
+    const uint8_t a = in.next(), b = in.next();
+    int x, y;
+    if (a < 0xC0) {
+        const std::vector<uint32_t> placed = placedElements();
+        if (placed.empty()) return 0;
+        const rules::TBox box = rules::elementBox(placed[a % placed.size()]);
+        x = box.left + b % (boxWidth + 1);
+        y = box.top + (b / (boxWidth + 1)) * 3;
+    } else {
+        x = (a - 0xC0) * 10 + b % 10 - 40;
+        y = b * 3 - 20;
+    }
+    return rules::elementAt(x, y);
 }
 
 uint32_t pickFrom(const std::vector<uint32_t>& v, uint8_t b) { return v[b % v.size()]; }
 
 std::string play(CheckedStore& store, const uint8_t* data, size_t size) {
-  const std::vector<TEditMode> modes = editModes();
-  Reader in(data, size);
-  std::string problem = store.reset();
-  while (problem.empty() && in.more()) {
-    const uint8_t op = in.next() % 16;
-    if (op == 0) {
-      problem = store.reset();
-    } else if (op <= 6) {
-      const TEditMode mode = modes[op - 1u];
-      const uint32_t source = elementAtPoint(in);
-      const uint32_t target = rules::modeRow(mode).drags ? elementAtPoint(in) : 0;
-      problem = store.edit(mode, target, source);
-    } else if (op <= 9) {
-      problem = store.undo();
-    } else if (op == 10) {
-      problem = store.purge();
-    } else if (op <= 12) {
-      problem = store.link(op == 11);
-    } else if (op == 13) {
-      problem = store.mark(elementAtPoint(in));
-    } else if (op == 14) {
-      problem = store.scan();
-    } else {
-      const TEditMode mode = modes[in.next() % modes.size()];
-      const std::vector<uint32_t> sources = legalSources(mode);
-      const bool drags = rules::modeRow(mode).drags;
-      const uint8_t sourceByte = in.next();
-      const uint8_t targetByte = drags ? in.next() : 0;
-      if (sources.empty()) continue;
-      const uint32_t source = pickFrom(sources, sourceByte);
-      if (!drags) {
-        problem = store.edit(mode, 0, source);
-        continue;
-      }
-      const std::vector<uint32_t> targets = legalTargets(mode, source);
-      if (targets.empty()) continue;
-      problem = store.edit(mode, pickFrom(targets, targetByte), source);
+    const std::vector<TEditMode> modes = editModes();
+    Reader in(data, size);
+    std::string problem = store.reset();
+    while (problem.empty() && in.more()) {
+        const uint8_t op = in.next() % 16;
+        if (op == 0) {
+            problem = store.reset();
+        } else if (op <= 6) {
+            const TEditMode mode = modes[op - 1u];
+            const uint32_t source = elementAtPoint(in);
+            const uint32_t target = rules::modeRow(mode).drags ? elementAtPoint(in) : 0;
+            problem = store.edit(mode, target, source);
+        } else if (op <= 9) {
+            problem = store.undo();
+        } else if (op == 10) {
+            problem = store.purge();
+        } else if (op <= 12) {
+            problem = store.link(op == 11);
+        } else if (op == 13) {
+            problem = store.mark(elementAtPoint(in));
+        } else if (op == 14) {
+            problem = store.scan();
+        } else {
+            const TEditMode mode = modes[in.next() % modes.size()];
+            const std::vector<uint32_t> sources = legalSources(mode);
+            const bool drags = rules::modeRow(mode).drags;
+            const uint8_t sourceByte = in.next();
+            const uint8_t targetByte = drags ? in.next() : 0;
+            if (sources.empty()) continue;
+            const uint32_t source = pickFrom(sources, sourceByte);
+            if (!drags) {
+                problem = store.edit(mode, 0, source);
+                continue;
+            }
+            const std::vector<uint32_t> targets = legalTargets(mode, source);
+            if (targets.empty()) continue;
+            problem = store.edit(mode, pickFrom(targets, targetByte), source);
+        }
     }
-  }
-  return problem;
+    return problem;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  CheckedStore store(false);
-  if (play(store, data, size).empty()) return 0;
-  // Play it again with the steps logged, to say how the store got there.
-  CheckedStore logged(true);
-  const std::string problem = play(logged, data, size);
-  std::fprintf(stderr, "window rules fault: %s\nsteps: %s\n", problem.c_str(), logged.log().c_str());
-  __builtin_trap();
+    CheckedStore store(false);
+    if (play(store, data, size).empty()) return 0;
+    // Play it again with the steps logged, to say how the store got there.
+    CheckedStore logged(true);
+    const std::string problem = play(logged, data, size);
+    std::fprintf(stderr, "window rules fault: %s\nsteps: %s\n", problem.c_str(), logged.log().c_str());
+    __builtin_trap();
 }

@@ -57,11 +57,11 @@ struct LineCase {
 
 TEST_F(Canvas, LinesLeaveOutTheirEndPoint) {
     const LineCase cases[] = {
-        {10, 5, 20, 5, Rect(10, 5, 20, 6)},    // rightward: 10..19
-        {20, 5, 10, 5, Rect(11, 5, 21, 6)},    // leftward: 20 down to 11
-        {7, 3, 7, 30, Rect(7, 3, 8, 30)},      // downward
-        {7, 30, 7, 3, Rect(7, 4, 8, 31)},      // upward
-        {0, 0, 10, 10, Rect(0, 0, 10, 10)},    // diagonal
+        {10, 5, 20, 5, Rect(10, 5, 20, 6)},  // rightward: 10..19
+        {20, 5, 10, 5, Rect(11, 5, 21, 6)},  // leftward: 20 down to 11
+        {7, 3, 7, 30, Rect(7, 3, 8, 30)},    // downward
+        {7, 30, 7, 3, Rect(7, 4, 8, 31)},    // upward
+        {0, 0, 10, 10, Rect(0, 0, 10, 10)},  // diagonal
     };
     for (const LineCase& k : cases) {
         SetUp();
@@ -95,12 +95,12 @@ TEST_F(Canvas, RoundRectStaysWithinItsBounds) {
         c->Brush.Color = 0x00C0C0C0;
         c->RoundRect(10, 5, 50, 35, 15, 15);
         EXPECT_EQ(inked(), Rect(10, 5, 50, 35)) << "pen width " << width;
-        EXPECT_EQ(c->Pixel(30, 5), ink);        // top edge, middle
-        EXPECT_EQ(c->Pixel(10, 20), ink);       // left edge, middle
-        EXPECT_EQ(c->Pixel(49, 20), ink);       // right edge
-        EXPECT_EQ(c->Pixel(30, 34), ink);       // bottom edge
+        EXPECT_EQ(c->Pixel(30, 5), ink);           // top edge, middle
+        EXPECT_EQ(c->Pixel(10, 20), ink);          // left edge, middle
+        EXPECT_EQ(c->Pixel(49, 20), ink);          // right edge
+        EXPECT_EQ(c->Pixel(30, 34), ink);          // bottom edge
         EXPECT_EQ(c->Pixel(30, 20), 0x00C0C0C0u);  // filled inside
-        EXPECT_EQ(c->Pixel(10, 5), bg);         // corner rounded off
+        EXPECT_EQ(c->Pixel(10, 5), bg);            // corner rounded off
     }
 }
 

@@ -21,11 +21,8 @@ struct Sample {
 
 // The window's own kinds of text: captions, view texts by cell height, the logo.
 constexpr Sample samples[] = {
-    {"placeChild-A", -15, 0},
-    {"elements", -15, fsBold},
-    {"insCB 12 (Pa7) L", 14, 0},
-    {"par chd nxt prv", 11, 0},
-    {"Norvant", -22, fsBold},
+    {"placeChild-A", -15, 0},   {"elements", -15, fsBold}, {"insCB 12 (Pa7) L", 14, 0},
+    {"par chd nxt prv", 11, 0}, {"Norvant", -22, fsBold},
 };
 
 struct Measured {

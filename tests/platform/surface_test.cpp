@@ -87,15 +87,16 @@ TEST_F(Window, InvalidateResizeAndRestoreRepaintWhole) {
 TEST_F(Window, PressedControlCapturesMovesAndRelease) {
     simulate::mouseMove(form, 110, 60);
     simulate::mousePress(form, mbRight, 110, 60);
-    simulate::mouseMove(form, 20, 10);   // off the box, left and above it
+    simulate::mouseMove(form, 20, 10);  // off the box, left and above it
     simulate::mousePress(form, mbLeft, 25, 12);
     simulate::mouseRelease(form, mbRight, 25, 12);
     simulate::mouseRelease(form, mbLeft, 280, 190);
-    simulate::mouseMove(form, 5, 5);     // no button: the box hears nothing
+    simulate::mouseMove(form, 5, 5);  // no button: the box hears nothing
     // The window system moves the pointer to each press and release first;
     // coming onto the box with no button down counts as a move there too.
-    const std::vector<std::string> want = {"move 10,10",   "move 10,10", "down 1 10,10",   "move -80,-40", "move -75,-38",
-                                           "down 0 -75,-38", "up 1 -75,-38", "move 180,140", "up 0 180,140"};
+    const std::vector<std::string> want = {"move 10,10",   "move 10,10",   "down 1 10,10",
+                                           "move -80,-40", "move -75,-38", "down 0 -75,-38",
+                                           "up 1 -75,-38", "move 180,140", "up 0 180,140"};
     EXPECT_EQ(log, want);
 }
 
@@ -105,8 +106,8 @@ TEST_F(Window, PressedControlCapturesMovesAndRelease) {
 TEST_F(Window, ADoubleClickIsTwoPressesAndTwoReleases) {
     simulate::mouseMove(form, 120, 70);
     for (TMouseButton b : {mbLeft, mbRight}) simulate::mouseDoubleClick(form, b, 120, 70);
-    const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 0 20,20", "up 0 20,20", "down 0 20,20", "up 0 20,20",
-                                           "down 1 20,20", "up 1 20,20", "down 1 20,20", "up 1 20,20"};
+    const std::vector<std::string> want = {"move 20,20", "move 20,20",   "down 0 20,20", "up 0 20,20",   "down 0 20,20",
+                                           "up 0 20,20", "down 1 20,20", "up 1 20,20",   "down 1 20,20", "up 1 20,20"};
     EXPECT_EQ(log, want);
 }
 
@@ -124,7 +125,7 @@ TEST_F(Window, APressCutOffByMinimisingIsCancelledNotReleased) {
     simulate::mousePress(form, mbLeft, 120, 70);
     simulate::mouseRelease(form, mbLeft, 120, 70);
     const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 0 20,20", "cancel",
-                                           "move 30,25",  "move 20,20", "down 0 20,20", "up 0 20,20"};
+                                           "move 30,25", "move 20,20", "down 0 20,20", "up 0 20,20"};
     EXPECT_EQ(log, want);
 }
 
@@ -137,8 +138,8 @@ TEST_F(Window, APressOfAHeldButtonCancelsTheOldPressFirst) {
     simulate::mousePress(form, mbRight, 120, 70);
     simulate::mousePress(form, mbRight, 125, 72);
     simulate::mouseRelease(form, mbRight, 125, 72);
-    const std::vector<std::string> want = {"move 20,20", "move 20,20", "down 1 20,20", "cancel", "move 25,22",
-                                           "down 1 25,22", "up 1 25,22"};
+    const std::vector<std::string> want = {"move 20,20", "move 20,20",   "down 1 20,20", "cancel",
+                                           "move 25,22", "down 1 25,22", "up 1 25,22"};
     EXPECT_EQ(log, want);
 }
 

@@ -101,9 +101,9 @@ const char* refusalName(rules::TRefusal r);
 
 // The links and used flag of one record.
 struct Links {
-  uint8_t used;
-  uint32_t parent, child, next, previous;
-  bool operator==(const Links&) const = default;
+    uint8_t used;
+    uint32_t parent, child, next, previous;
+    bool operator==(const Links&) const = default;
 };
 
 // All records' links and used flags; index 0 is unused.
@@ -119,14 +119,14 @@ std::string diffLinks(const LinkTable& before, const LinkTable& after,
 // count, the journal and the link flags. A refused gesture must leave all of it as
 // it was.
 struct StoreImage {
-  LinkTable links;
-  std::array<uint8_t, maxElement + 1> marked;
-  uint32_t freeCount;
-  std::array<tree_unit::TJournalEntry, tree_unit::maxJournal + 1> journal;
-  uint16_t journalTop;
-  uint8_t linkMode, linkPending;
+    LinkTable links;
+    std::array<uint8_t, maxElement + 1> marked;
+    uint32_t freeCount;
+    std::array<tree_unit::TJournalEntry, tree_unit::maxJournal + 1> journal;
+    uint16_t journalTop;
+    uint8_t linkMode, linkPending;
 
-  static StoreImage take();
+    static StoreImage take();
 };
 
 // What differs between two images, "" when nothing does.

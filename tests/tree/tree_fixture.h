@@ -56,8 +56,8 @@ std::string walkText(uint32_t start, int limit = 500);
 
 // Every test starts from the window's start state.
 class TreeTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetTree(); }
+protected:
+    void SetUp() override { resetTree(); }
 };
 
 }  // namespace tree_test

@@ -109,16 +109,15 @@ TEST_P(GesturePlace, DropsTheFreeElementAndListsTheEdit) {
     EXPECT_EQ(treePixel(r.left, r.top + 10), clBlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, GesturePlace,
-    ::testing::Values(PlaceCase{"PlaceAAfterAChild", emPlaceA, 2, "1(2 4 3)", "insA"},
-                      PlaceCase{"PlaceAOntoElementOne", emPlaceA, 1, "1(2 3) 4", "insA"},
-                      PlaceCase{"PlaceBBeforeAChild", emPlaceB, 2, "1(4 2 3)", "insB"},
-                      PlaceCase{"PlaceChildAAsLastChild", emPlaceChildA, 1, "1(2 3 4)", "insCB"},
-                      PlaceCase{"PlaceChildAUnderALeaf", emPlaceChildA, 3, "1(2 3(4))", "insCB"},
-                      PlaceCase{"PlaceChildBAsFirstChild", emPlaceChildB, 1, "1(4 2 3)", "insCA"},
-                      PlaceCase{"ReplaceTakesTheTargetsPlace", emReplace, 2, "1(4 3)", "repl"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, GesturePlace,
+                         ::testing::Values(PlaceCase{"PlaceAAfterAChild", emPlaceA, 2, "1(2 4 3)", "insA"},
+                                           PlaceCase{"PlaceAOntoElementOne", emPlaceA, 1, "1(2 3) 4", "insA"},
+                                           PlaceCase{"PlaceBBeforeAChild", emPlaceB, 2, "1(4 2 3)", "insB"},
+                                           PlaceCase{"PlaceChildAAsLastChild", emPlaceChildA, 1, "1(2 3 4)", "insCB"},
+                                           PlaceCase{"PlaceChildAUnderALeaf", emPlaceChildA, 3, "1(2 3(4))", "insCB"},
+                                           PlaceCase{"PlaceChildBAsFirstChild", emPlaceChildB, 1, "1(4 2 3)", "insCA"},
+                                           PlaceCase{"ReplaceTakesTheTargetsPlace", emReplace, 2, "1(4 3)", "repl"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- refusals and drops that do nothing --------------------------------------
 

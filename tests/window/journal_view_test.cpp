@@ -64,8 +64,10 @@ struct JournalView : MainWindow {
 
     void edit(TEditMode mode, uint32_t source, uint32_t target) {
         chooseMode(mode);
-        if (mode == emDelete) click(source);
-        else dragOnto(source, target);
+        if (mode == emDelete)
+            click(source);
+        else
+            dragOnto(source, target);
     }
 };
 

@@ -40,12 +40,23 @@ struct MoveCase {
 // column 2 row 1, 3 at column 2 row 2, 4 at column 3 row 2.
 TEST(FocusMoves, AlongRowsAndColumnsOfATree) {
     build({{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 1}, {emPlaceChildA, 4, 3}});
-    for (const MoveCase& c : {MoveCase{1, focus::fmRight, 2}, {2, focus::fmRight, 5}, {5, focus::fmRight, 0},
-                              {1, focus::fmLeft, 0}, {5, focus::fmLeft, 2}, {2, focus::fmDown, 3},
-                              {3, focus::fmUp, 2}, {2, focus::fmUp, 0}, {3, focus::fmRight, 4},
-                              {4, focus::fmRight, 6}, {4, focus::fmLeft, 3}, {1, focus::fmDown, 0},
-                              {5, focus::fmDown, 6}, {6, focus::fmUp, 5}, {4, focus::fmHome, 1},
-                              {1, focus::fmEnd, 5}, {4, focus::fmDown, 0}}) {
+    for (const MoveCase& c : {MoveCase{1, focus::fmRight, 2},
+                              {2, focus::fmRight, 5},
+                              {5, focus::fmRight, 0},
+                              {1, focus::fmLeft, 0},
+                              {5, focus::fmLeft, 2},
+                              {2, focus::fmDown, 3},
+                              {3, focus::fmUp, 2},
+                              {2, focus::fmUp, 0},
+                              {3, focus::fmRight, 4},
+                              {4, focus::fmRight, 6},
+                              {4, focus::fmLeft, 3},
+                              {1, focus::fmDown, 0},
+                              {5, focus::fmDown, 6},
+                              {6, focus::fmUp, 5},
+                              {4, focus::fmHome, 1},
+                              {1, focus::fmEnd, 5},
+                              {4, focus::fmDown, 0}}) {
         EXPECT_EQ(focus::move(c.from, c.move), c.to) << "from " << c.from << " move " << int(c.move);
     }
 }
@@ -56,8 +67,12 @@ TEST(FocusMoves, DownTheFirstColumnAndIntoTheFreeColumn) {
     build({{emPlaceChildA, 2, 1}, {emPlaceA, 3, 1}});
     ASSERT_EQ(elements[3].x, 1);
     ASSERT_EQ(elements[3].y, 2);
-    for (const MoveCase& c : {MoveCase{1, focus::fmDown, 3}, {3, focus::fmUp, 1}, {3, focus::fmRight, 5},
-                              {2, focus::fmDown, 0}, {2, focus::fmRight, 4}, {4, focus::fmLeft, 2},
+    for (const MoveCase& c : {MoveCase{1, focus::fmDown, 3},
+                              {3, focus::fmUp, 1},
+                              {3, focus::fmRight, 5},
+                              {2, focus::fmDown, 0},
+                              {2, focus::fmRight, 4},
+                              {4, focus::fmLeft, 2},
                               {3, focus::fmEnd, 4}}) {
         EXPECT_EQ(focus::move(c.from, c.move), c.to) << "from " << c.from << " move " << int(c.move);
     }
@@ -181,7 +196,7 @@ TEST_F(KeyboardTest, PickUpAndDropMakeTheMouseEdit) {
 struct RefusalCase {
     const char* name;
     TEditMode mode;
-    std::vector<Drop> before;  // made with the mouse's rules first
+    std::vector<Drop> before;   // made with the mouse's rules first
     TElementNr source, target;  // target 0: the pick-up itself is refused
     const char* message;
     const char* sentence;  // what a screen reader hears
@@ -219,12 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree, msgNotFree},
         RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, msgNotForRoot},
         RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, msgNotForRoot},
-        RefusalCase{"OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3, msgOwnSubtree,
-                    msgOwnSubtree},
+        RefusalCase{
+            "OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3, msgOwnSubtree, msgOwnSubtree},
         // The message line stays empty, as for the mouse; the sentence of the
         // pick-up gives way to one that says the drop did nothing.
-        RefusalCase{"OntoAFreeElement", emPlaceChildA, {}, 2, 3, "",
-                    "element 2 put down: element 3 is free, nothing changed"},
+        RefusalCase{
+            "OntoAFreeElement", emPlaceChildA, {}, 2, 3, "", "element 2 put down: element 3 is free, nothing changed"},
         RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,16 +18,16 @@ struct Status {
 };
 
 std::ostream& operator<<(std::ostream& os, const Status& s) {
-    return os << "mark " << s.mark << " x " << s.x << " y " << s.y << " parent " << s.parent << " child "
-              << s.child << " next " << s.next << " previous " << s.previous << " free " << s.free;
+    return os << "mark " << s.mark << " x " << s.x << " y " << s.y << " parent " << s.parent << " child " << s.child
+              << " next " << s.next << " previous " << s.previous << " free " << s.free;
 }
 
 }  // namespace
 
 struct MainWindowTest : MainWindow {
     Status status() const {
-        return {form->marktext->Caption(),  form->xtext->Caption(),    form->ytext->Caption(),
-                form->parenttext->Caption(), form->childtext->Caption(), form->nexttext->Caption(),
+        return {form->marktext->Caption(),     form->xtext->Caption(),     form->ytext->Caption(),
+                form->parenttext->Caption(),   form->childtext->Caption(), form->nexttext->Caption(),
                 form->previoustext->Caption(), form->freeText->Caption()};
     }
     void scan() { clickButton(form->downbtn); }
@@ -85,8 +85,14 @@ TEST_F(MainWindowTest, ScanWalksTheMarkThroughTheTree) {
         TScanMove move;
     };
     uint32_t last = 1;
-    for (auto [n, move] : {Step{2, smChild}, {4, smChild}, {2, smParent}, {3, smNext}, {2, smPrevious},
-                           {1, smParent}, {1, smNone}, {1, smNone}}) {
+    for (auto [n, move] : {Step{2, smChild},
+                           {4, smChild},
+                           {2, smParent},
+                           {3, smNext},
+                           {2, smPrevious},
+                           {1, smParent},
+                           {1, smNone},
+                           {1, smNone}}) {
         scan();
         SCOPED_TRACE(::testing::Message() << "to " << n);
         EXPECT_EQ(form->scanMove, move);
@@ -342,7 +348,8 @@ TEST_F(MainWindowTest, SilverFramesAroundThePaintBoxes) {
         const int mx = (l + r) / 2, my = (t + b) / 2;
         for (auto [x, y] : {std::pair{l, t}, {r, t}, {l, b}, {r, b}, {mx, t}, {mx, b}, {l, my}, {r, my}})
             EXPECT_EQ(windowPixel(x, y), clSilver) << x << "," << y;
-        for (auto [x, y] : {std::pair{l - 1, my}, {r + 1, my}, {mx, t - 1}, {mx, b + 1}, {l - 1, t - 1}, {r + 1, b + 1}})
+        for (auto [x, y] :
+             {std::pair{l - 1, my}, {r + 1, my}, {mx, t - 1}, {mx, b + 1}, {l - 1, t - 1}, {r + 1, b + 1}})
             EXPECT_EQ(windowPixel(x, y), face) << x << "," << y;
         for (auto [x, y] : {std::pair{l + 1, my}, {r - 1, my}, {mx, t + 1}, {mx, b - 1}})
             EXPECT_EQ(windowPixel(x, y), backgroundColor) << x << "," << y;

@@ -50,7 +50,8 @@ std::vector<Picture> load(size_t count) {
         in.read(reinterpret_cast<char*>(size), sizeof size);
         Picture p{size[0], size[1], {}};
         p.pixels.resize(static_cast<size_t>(std::max(size[0], 0)) * static_cast<size_t>(std::max(size[1], 0)));
-        in.read(reinterpret_cast<char*>(p.pixels.data()), static_cast<std::streamsize>(p.pixels.size() * sizeof(TColor)));
+        in.read(reinterpret_cast<char*>(p.pixels.data()),
+                static_cast<std::streamsize>(p.pixels.size() * sizeof(TColor)));
         if (in) v.push_back(std::move(p));
     }
     return v;
@@ -128,8 +129,8 @@ TEST_F(ScaledDrawing, DrawnAtTwoIsDrawnAtOneMagnifiedExceptTheText) {
                     ink = ink || isInk(two.at(x, y), c.color);
                     magnified = magnified && two.at(x, y) == one.at(x / 2, y / 2);
                 }
-            const std::string where = s.name + ": the text cell at (" + std::to_string(c.cell.left) + ", " +
-                                      std::to_string(c.cell.top) + ")";
+            const std::string where =
+                s.name + ": the text cell at (" + std::to_string(c.cell.left) + ", " + std::to_string(c.cell.top) + ")";
             EXPECT_TRUE(ink) << where << " has no ink";
             EXPECT_FALSE(magnified) << where << " is the scale-1 text magnified, not drawn at twice its size";
         }

@@ -180,8 +180,8 @@ TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
         EXPECT_EQ(items[i].description, modeTable[i].hint);
         EXPECT_EQ(items[i].checked, i == emReplace) << i;
     }
-    for (TSpeedButton* button : {form->initBtn, form->startBtn, form->downbtn, form->undoBtn, form->purgeBtn,
-                                 form->SpeedButton1}) {
+    for (TSpeedButton* button :
+         {form->initBtn, form->startBtn, form->downbtn, form->undoBtn, form->purgeBtn, form->SpeedButton1}) {
         EXPECT_FALSE(button->Hint().empty()) << button->Caption();
         EXPECT_TRUE(button->ShowHint()) << button->Caption();
     }

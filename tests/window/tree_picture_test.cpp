@@ -18,8 +18,14 @@ using Pixel = std::function<TColor(int, int)>;
 // its outermost pixels, the fill inside and nothing just outside.
 void expectBox(const Pixel& px, int l, int t, TColor fill) {
     SCOPED_TRACE(::testing::Message() << "box at (" << l << ", " << t << ")");
-    for (auto [x, y] : {std::pair{l, t}, {l + 39, t}, {l, t + 19}, {l + 39, t + 19}, {l + 20, t}, {l + 20, t + 19},
-                        {l, t + 5}, {l + 39, t + 5}})
+    for (auto [x, y] : {std::pair{l, t},
+                        {l + 39, t},
+                        {l, t + 19},
+                        {l + 39, t + 19},
+                        {l + 20, t},
+                        {l + 20, t + 19},
+                        {l, t + 5},
+                        {l + 39, t + 5}})
         EXPECT_EQ(px(x, y), clBlack) << "outline (" << x << ", " << y << ")";
     for (auto [x, y] : {std::pair{l + 1, t + 1}, {l + 5, t + 10}, {l + 1, t + 18}, {l + 38, t + 1}, {l + 38, t + 18}})
         EXPECT_EQ(px(x, y), fill) << "fill (" << x << ", " << y << ")";

@@ -27,8 +27,8 @@ struct Rec {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Rec& r) {
-    return os << "{used " << int(r.used) << " marked " << int(r.marked) << " at " << r.x << "," << r.y
-              << " p" << r.parent << " c" << r.child << " n" << r.next << " v" << r.previous << "}";
+    return os << "{used " << int(r.used) << " marked " << int(r.marked) << " at " << r.x << "," << r.y << " p"
+              << r.parent << " c" << r.child << " n" << r.next << " v" << r.previous << "}";
 }
 
 inline std::vector<Rec> records() {
@@ -76,9 +76,7 @@ struct MainWindow : ::testing::Test {
     int cy(uint32_t n) const { return form->elementRect(n).top + 10; }
     // A drag of element s whose box lands 3 pixels right of and below t's box,
     // so that the drag box's corner lies inside t's box.
-    void dragOnto(uint32_t s, uint32_t t, TMouseButton b = mbLeft) {
-        drag(cx(s), cy(s), cx(t) + 3, cy(t) + 3, b);
-    }
+    void dragOnto(uint32_t s, uint32_t t, TMouseButton b = mbLeft) { drag(cx(s), cy(s), cx(t) + 3, cy(t) + 3, b); }
     // Press and release on element n's box (mark and delete).
     void click(uint32_t n, TMouseButton b = mbLeft) {
         const int x = cx(n), y = cy(n);
@@ -116,5 +114,4 @@ struct MainWindow : ::testing::Test {
             for (int x = 0; x < form->treebox->Width(); ++x) v.push_back(c->Pixel(x, y));
         return v;
     }
-
 };
