@@ -187,8 +187,8 @@ void TSurface::addTextCell(const QRect& cell, TColor color) {
     if (!cell.isEmpty()) textCells.push_back({cell, color});
 }
 
-void TSurface::dropTextCellsIn(const QRect& area) {
-    std::erase_if(textCells, [&](const TextCell& c) { return area.contains(c.cell); });
+void TSurface::dropTextCellsIn(const QRect& region) {
+    std::erase_if(textCells, [&](const TextCell& c) { return region.contains(c.cell); });
 }
 
 void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint to) {

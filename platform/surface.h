@@ -76,7 +76,7 @@ public:
     static bool recordText;
     std::vector<TextCell> textCells;
     void addTextCell(const QRect& cell, TColor color);
-    void dropTextCellsIn(const QRect& area);
+    void dropTextCellsIn(const QRect& region);
     void copyTextCells(const TSurface& from, const QRect& source, QPoint to);
 
 private:

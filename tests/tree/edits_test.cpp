@@ -129,7 +129,7 @@ TEST_P(EditTest, ChangesTheLinksRecordsItselfAndUndoesExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditTest, testing::ValuesIn(editCases),
-                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EditCase>& test) { return std::string(test.param.name); });
 
 TEST_F(TreeTest, ADeletedSubtreeIsFreedWhenItsEntryIsPurged) {
     buildSample();

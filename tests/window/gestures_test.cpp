@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, GesturePlace,
                                            PlaceCase{"PlaceChildAUnderALeaf", emPlaceChildA, 3, "1(2 3(4))", "insCB"},
                                            PlaceCase{"PlaceChildBAsFirstChild", emPlaceChildB, 1, "1(4 2 3)", "insCA"},
                                            PlaceCase{"ReplaceTakesTheTargetsPlace", emReplace, 2, "1(4 3)", "repl"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- refusals and drops that do nothing --------------------------------------
 
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, "", false},
         RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, "", false},
         RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drop-corner rule ----------------------------------------------------
 
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerCase{"CornerJustRightOfTheBox", 20, 10, 60, 15, false},
                       CornerCase{"PressedNearTheRightEdgeMouseOverTheLeftPart", 38, 5, 10, 10, false},
                       CornerCase{"PressedNearTheLeftEdgeMouseOverTheLeftPart", 2, 5, 10, 10, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drag itself -----------------------------------------------------------
 
@@ -379,7 +379,7 @@ TEST_P(GestureButtons, DragMarkAndDeleteWorkWithThisButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GestureButtons, ::testing::Values(mbRight, mbMiddle),
-                         [](const auto& info) { return info.param == mbRight ? "Right" : "Middle"; });
+                         [](const auto& test) { return test.param == mbRight ? "Right" : "Middle"; });
 
 // --- drops into the dragged element's own subtree --------------------------------
 
@@ -408,11 +408,11 @@ TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Modes, GestureOwnSubtree,
                          ::testing::Combine(::testing::Values(emPlaceA, emPlaceB, emPlaceChildA, emPlaceChildB),
                                             ::testing::Values(4u, 5u)),
-                         [](const auto& info) {
+                         [](const auto& test) {
                              std::string name;
-                             for (const char* c = modeTable[std::get<0>(info.param)].caption; *c != 0; ++c)
+                             for (const char* c = modeTable[std::get<0>(test.param)].caption; *c != 0; ++c)
                                  if (*c != '-') name += *c;
-                             return name + "Onto" + std::to_string(std::get<1>(info.param));
+                             return name + "Onto" + std::to_string(std::get<1>(test.param));
                          });
 
 // --- elements set aside have no place --------------------------------------------
@@ -490,7 +490,7 @@ TEST_P(GestureHiddenElements, NothingHiddenCanBeDraggedAndUndoLosesNoRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetAsideBy, GestureHiddenElements, ::testing::Values(emDelete, emReplace),
-                         [](const auto& info) { return info.param == emDelete ? "Delete" : "Replace"; });
+                         [](const auto& test) { return test.param == emDelete ? "Delete" : "Replace"; });
 
 // A second mouse button pressed while the first is down, without a move, does
 // not delete the same element again.
@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GestureStrayPress,
                                            StrayPress{"FromElementsOntoEmptySpace", true, 0},
                                            StrayPress{"FromTheBackgroundOntoBox4", false, 4},
                                            StrayPress{"FromElementsOntoBox4", true, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The pointer leaving the picture takes the hover with it.
 TEST_F(GestureTest, LeavingThePictureForgetsTheHoveredBox) {

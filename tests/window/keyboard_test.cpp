@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "OntoAFreeElement", emPlaceChildA, {}, 2, 3, "", "element 2 put down: element 3 is free, nothing changed"},
         RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyboardTest, SpaceOnTheSourceOrEscPutsItDown) {
     keys("3");

@@ -73,8 +73,8 @@ TEST_P(OverviewTest, ColoursEachCellByLinkStatusAndGivesTheTreeBackOnRelease) {
     EXPECT_EQ(treePixel(cellLeft(2), cellTop(2) + 30), backgroundColor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, OverviewTest, ::testing::Values(mbLeft, mbRight, mbMiddle), [](const auto& info) {
-    return info.param == mbLeft ? "Left" : info.param == mbRight ? "Right" : "Middle";
+INSTANTIATE_TEST_SUITE_P(Buttons, OverviewTest, ::testing::Values(mbLeft, mbRight, mbMiddle), [](const auto& test) {
+    return test.param == mbLeft ? "Left" : test.param == mbRight ? "Right" : "Middle";
 });
 
 }  // namespace

@@ -1,0 +1,49 @@
+// The catalogue: every text a user sees or hears passes through here, so that
+// it can be shown in the user's language. No toolkit header: the rules, the
+// sentences and the tests use it without Qt; the toolkit layer installs the
+// translator that looks texts up in the compiled translation files.
+//
+// A text is written where it is used, as a whole sentence with numbered
+// placeholders %1 .. %9, never glued from pieces, so that a translation can put
+// the parts in its own order:
+//
+//     say(catalogue::format(NV_TEXT("messages", "element %1 is free"), {num(n)}));
+//
+// NV_TEXT(context, source) names a text of the catalogue. lupdate finds it as
+// QT_TRANSLATE_NOOP (scripts/translations passes -tr-function-alias), and its
+// context groups the texts of one concern in the translation files.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace catalogue {
+
+// One text of the catalogue: its context and its English source.
+struct TText {
+    const char* context;
+    const char* source;
+};
+
+// Looks a text up in the current language; returns nullptr when it has no
+// translation there (the English source is used instead).
+using TTranslator = const char* (*)(const char* context, const char* source);
+
+// Installs the translator (the toolkit layer's, at start); nullptr: English.
+void setTranslator(TTranslator translator);
+
+// The text in the current language.
+std::string tr(TText text);
+
+// The text in the current language with %1 .. %9 replaced by args[0] .. args[8].
+// A placeholder with no argument is left as it stands; "%%" is one "%".
+std::string format(TText text, std::initializer_list<std::string_view> args);
+
+// A number as the catalogue's placeholders take it.
+std::string num(int64_t n);
+
+}  // namespace catalogue
+
+#define NV_TEXT(context, source) (::catalogue::TText{context, source})
