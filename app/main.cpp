@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
 #include "window/Unit1.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application->Initialize();
-    Application->SetAppId(NORVANT_APP_ID);
+    Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     Application->CreateForm(Form1);
     Application->Run();
     Application->Finalize();
