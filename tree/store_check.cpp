@@ -95,15 +95,15 @@ private:
     // place; a deleted element always hung somewhere).
     static bool isEdit(const TJournalEntry& x) {
         if (x.element < 2 || x.element > maxElement || x.linked > 1) return false;
-        const bool anchored = x.relation == smParent || x.relation == smNext || x.relation == smPrevious;
+        const bool anchored = x.relation == rlParent || x.relation == rlNext || x.relation == rlPrevious;
         const bool refIsOther = isElement(x.ref) && x.ref != x.element;
         switch (x.action) {
             case eaInsA:
             case eaInsB:
             case eaInsCA:
-            case eaInsCB: return x.relation == smNone ? x.ref == 0 : anchored && refIsOther;
+            case eaInsCB: return x.relation == rlNone ? x.ref == 0 : anchored && refIsOther;
             case eaDel: return anchored && refIsOther;
-            case eaRepl: return x.relation == smNone && refIsOther && x.ref != 1;
+            case eaRepl: return x.relation == rlNone && refIsOther && x.ref != 1;
             default: return false;
         }
     }
@@ -125,7 +125,7 @@ private:
                 add(sfSetAsideTwice, i, s);
             } else if (elements[s].used != 1) {
                 add(sfSetAsideFree, i, s);
-            } else if (linkStatus(s) == 1) {
+            } else if (linkStatus(s) == lsLinked) {
                 add(sfSetAsideLinked, i, s);
             } else {
                 seen_[s] = true;
