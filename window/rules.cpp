@@ -13,7 +13,7 @@ namespace rules {
 
 namespace {
 
-constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, ""};
+constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, msgNone};
 
 // Everything an edit can change in the store, taken before a trial edit and
 // put back after it.
@@ -68,15 +68,15 @@ const char* actionText(uint8_t action) {
     return "";
 }
 
-std::string refusalMessage(TRefusal r) {
+catalogue::TText refusalMessage(TRefusal r) {
     switch (r) {
         case rfRootSource:
         case rfRootTarget: return msgNotForRoot;
         case rfSourceInUse: return msgNotFree;
         case rfOwnSubtree: return msgOwnSubtree;
         case rfNoMark: return msgNoMark;
-        case rfOffGrid: return catalogue::tr(NV_TEXT("messages", "too deep or too long for the picture"));
-        default: return "";
+        case rfOffGrid: return msgOffGrid;
+        default: return msgNone;
     }
 }
 
