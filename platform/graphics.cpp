@@ -274,9 +274,13 @@ void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint t
 namespace {
 
 // Fills device pixels of the surface (the rectangle lies on it). A surface
-// that has no image and is filled whole stays without one.
+// filled whole keeps no image: it lets go of the one it had, which, where
+// it shares that image with another surface, also spares a copy of all of
+// it that would only be painted over.
 void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
-    if (s.image.isNull() && area == s.deviceRect()) {
+    if (area == s.deviceRect()) {
+        s.endPainting();
+        s.image = QImage();
         s.solid = rgb;
         return;
     }

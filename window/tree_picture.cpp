@@ -61,8 +61,14 @@ void TForm1::drawElement(TElementNr n) {
 
 // Lays the picture out and draws each element as soon as it has its place:
 // the tree by the walk from element 1, then the free column. The whole bitmap
-// then goes to the screen.
+// then goes to the screen, which shares its pixels. The screen lets go of the
+// last picture first, so that no copy of it is held while the new one is
+// drawn.
 void TForm1::drawTree() {
+    TCanvas* screen = treebox->Canvas();
+    screen->Brush.Style = bsSolid;
+    screen->Brush.Color = backgroundColor;
+    screen->FillRect(Rect(0, 0, treebox->Width(), treebox->Height()));
     clearTreeBitmap();
     TElementNr n;
     for (rules::TTreeWalk walk; walk.next(n);) drawElement(n);
