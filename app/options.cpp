@@ -8,10 +8,11 @@ constexpr int exitAnswered = 0;
 constexpr int exitUsage = 2;
 
 void printHelp(std::ostream& out) {
-    out << "Usage: norvant [--help | --version]\n"
+    out << "Usage: norvant [--records] [--help | --version]\n"
            "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
            "by dragging boxes, walk it step by step, undo edits, read each record's links.\n"
            "\n"
+           "  --records  open the records window beside the main window at start\n"
            "  --help     print this help and exit\n"
            "  --version  print the version and exit\n"
            "\n"
@@ -19,17 +20,28 @@ void printHelp(std::ostream& out) {
            " and in the manual page norvant(1).\n";
 }
 
+constexpr std::string_view recordsOption = "--records";
+
 }  // namespace
+
+bool recordsAtStart(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == recordsOption) return true;
+    return false;
+}
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     if (argc < 2) return std::nullopt;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--help" && arg != "--version") {
+        if (arg != "--help" && arg != "--version" && arg != recordsOption) {
             err << "norvant: unknown argument '" << arg << "'; see 'norvant --help'\n";
             return exitUsage;
         }
     }
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) answers = answers || std::string_view(argv[i]) != recordsOption;
+    if (!answers) return std::nullopt;
     // Both options given: the help, which names the other one too.
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
