@@ -20,6 +20,7 @@
 
 #include "platform/forms.h"
 #include "platform/surface.h"
+#include "platform/tables_p.h"
 #include "platform/widget.h"
 
 namespace {
@@ -352,6 +353,8 @@ void TTableWindow::Show(bool activate) {
 bool TTableWindow::Visible() const { return impl_->frame->isVisible(); }
 int TTableWindow::CurrentRow() const { return impl_->view->currentIndex().row(); }
 int TTableWindow::CurrentColumn() const { return impl_->view->currentIndex().column(); }
+
+QWidget* tableViewOf(const TTableWindow& window) { return window.Private()->view; }
 
 namespace {
 TRect toRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
