@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     Application->CreateForm(Form1);
+    Form1->recordsAtStart = recordsAtStart(argc, argv);
     Application->Run();
     Application->Finalize();
     return 0;
