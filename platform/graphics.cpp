@@ -657,6 +657,31 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
     CopyRect(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), src, Rect(0, 0, bitmap.Width(), bitmap.Height()));
 }
 
+bool TCanvas::Shows(TBitmap& bitmap) const {
+    const TSurface& from = *bitmap.Canvas()->surface_;
+    return !surface_->image.isNull() && surface_->image.cacheKey() == from.image.cacheKey();
+}
+
+void TCanvas::LetGo() {
+    surface_->endPainting();
+    surface_->image = QImage();
+}
+
+void TCanvas::Show(TBitmap& bitmap, bool wasShown, const std::vector<TRect>& changed) {
+    TSurface& to = *surface_;
+    TSurface& from = *bitmap.Canvas()->surface_;
+    if (!wasShown || from.image.isNull() || from.area != to.area || from.scale != to.scale) {
+        Draw(0, 0, bitmap);
+        return;
+    }
+    from.endPainting();
+    to.endPainting();
+    to.image = from.image;
+    if (TSurface::recordText) to.copyTextCells(from, from.area, QPoint(0, 0));
+    for (const TRect& r : changed)
+        to.changed(to.toDevice(QRect(r.left, r.top, r.Width(), r.Height())).intersected(to.deviceRect()));
+}
+
 // A layout pixel's colour is that of its top-left device pixel.
 TColor TCanvas::Pixel(int x, int y) const {
     const TSurface& s = *surface_;
