@@ -21,13 +21,9 @@
 
 #include "controls/rixArrayBtn.h"
 #include "platform/forms.h"
+#include "platform/theme.h"
 #include "tree/tree_unit.h"
 #include "window/rules.h"
-
-// Colours of the views, 0x00BBGGRR.
-constexpr TColor backgroundColor = 0x00F0FFFF;  // every view, and an unmarked box
-constexpr TColor markedColor = 0x0000F0F0;      // the marked element's box
-constexpr TColor overviewFreeColor = 0x0000C000;
 
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";
