@@ -130,7 +130,7 @@ public:
     void describeControls();
     void tell(const std::string& sentence);
     // A message on the message line, and said unless it is empty.
-    void say(const char* message);
+    void say(const std::string& message);
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 

@@ -28,12 +28,12 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->TextOut(x, y, t);
 }
 
-void TForm1::say(const char* message) {
+void TForm1::say(const std::string& message) {
     msglabel->SetCaption(message);
-    if (*message != '\0') tell(message);
+    if (!message.empty()) tell(message);
 }
 
-void TForm1::report(rules::TRefusal r) { say(rules::refusalMessage(r)); }
+void TForm1::report(rules::TRefusal r) { say(catalogue::tr(rules::refusalMessage(r))); }
 
 rules::TRefusal TForm1::pressAt(TElementNr s) {
     if (editMode == emMark) {
@@ -132,7 +132,7 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
         // the learner aimed with the pointer.
         const TElementNr under = elementAt(X, Y);
         if (r == rules::rfNoTarget && under != 0 && under != dragSource) {
-            say(msgAimCorner);
+            say(catalogue::tr(msgAimCorner));
         }
     }
     // The common release steps, whatever the drag state was.

@@ -197,7 +197,7 @@ void TForm1::putDown() {
 // it, is still said when a key made it: otherwise a screen reader would go
 // on hearing the sentence before, such as the pick-up's.
 void TForm1::sayQuietRefusal(rules::TRefusal r, TElementNr s, TElementNr t) {
-    if (r == rules::rfNone || *rules::refusalMessage(r) != '\0') return;
+    if (r == rules::rfNone || *rules::refusalMessage(r).source != '\0') return;
     tell(sentences::quietRefusal(r, s, t));
 }
 

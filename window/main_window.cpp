@@ -184,7 +184,7 @@ void TForm1::downbtnClick(TObject*) {
     if (reached != 0)
         markElement(reached);
     else
-        msglabel->SetCaption(msgWalkEnded);
+        msglabel->SetCaption(catalogue::tr(msgWalkEnded));
     showStatus();
     tell(sentences::scan(reached));
 }
@@ -192,5 +192,5 @@ void TForm1::downbtnClick(TObject*) {
 // The logo opens the web page; where no browser can be started, the message
 // line says so instead of nothing happening.
 void TForm1::Image1Click(TObject*) {
-    if (!OpenURL(websiteAddress())) msglabel->SetCaption(msgNoBrowser);
+    if (!OpenURL(websiteAddress())) msglabel->SetCaption(catalogue::tr(msgNoBrowser));
 }

@@ -72,7 +72,8 @@ void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) 
 // The tree picture's items become the overview's cells, or the tree's boxes again.
 void TForm1::showOverviewItems(bool shown) {
     overviewShown = shown;
-    treebox->Accessible.name = shown ? "element overview" : "tree picture";
+    treebox->Accessible.name =
+        catalogue::tr(shown ? NV_TEXT("accessibility", "element overview") : NV_TEXT("accessibility", "tree picture"));
     showKeyMarks();
     treebox->AccessibleChanged();
 }

@@ -8,7 +8,7 @@ namespace rules {
 
 namespace {
 
-constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, ""};
+constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, msgNone};
 
 }  // namespace
 
@@ -21,14 +21,14 @@ const char* actionText(uint8_t action) {
     return "";
 }
 
-const char* refusalMessage(TRefusal r) {
+catalogue::TText refusalMessage(TRefusal r) {
     switch (r) {
         case rfRootSource:
         case rfRootTarget: return msgNotForRoot;
         case rfSourceInUse: return msgNotFree;
         case rfOwnSubtree: return msgOwnSubtree;
         case rfNoMark: return msgNoMark;
-        default: return "";
+        default: return msgNone;
     }
 }
 

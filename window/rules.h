@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "tree/tree_unit.h"
+#include "window/catalogue.h"
 
 // An element's number: 1 to maxElement, 0 for "no element".
 using TElementNr = uint32_t;
@@ -35,24 +36,25 @@ struct TModeRow {
     const char* actionText;  // how the journal view lists that action
     bool drags;              // a press picks a box up; the drop makes the edit
     bool places;             // the edit hangs the source beside or below the target
-    const char* hint;        // what the mode does: its tooltip and its description
+    catalogue::TText hint;   // what the mode does: its tooltip and its description
 };
 
 // The child placements record each other's action codes, as the store has them.
 inline constexpr TModeRow modeTable[] = {
     {emPlaceA, "place-A", tree_unit::eaInsA, "insA", true, true,
-     "drag an element onto another: it becomes the next sibling of the target"},
+     NV_TEXT("modes", "drag an element onto another: it becomes the next sibling of the target")},
     {emPlaceB, "place-B", tree_unit::eaInsB, "insB", true, true,
-     "drag an element onto another: it becomes the previous sibling of the target"},
+     NV_TEXT("modes", "drag an element onto another: it becomes the previous sibling of the target")},
     {emPlaceChildA, "placeChild-A", tree_unit::eaInsCB, "insCB", true, true,
-     "drag an element onto another: it becomes the last child of the target"},
+     NV_TEXT("modes", "drag an element onto another: it becomes the last child of the target")},
     {emPlaceChildB, "placeChild-B", tree_unit::eaInsCA, "insCA", true, true,
-     "drag an element onto another: it becomes the first child of the target"},
+     NV_TEXT("modes", "drag an element onto another: it becomes the first child of the target")},
     {emReplace, "replace", tree_unit::eaRepl, "repl", true, false,
-     "drag a free element onto an element: it takes that element's place"},
+     NV_TEXT("modes", "drag a free element onto an element: it takes that element's place")},
     {emMark, "mark", tree_unit::eaNone, "", false, false,
-     "press an element to mark it and show its fields; press it again to clear the mark"},
-    {emDelete, "delete", tree_unit::eaDel, "del", false, false, "press an element to delete it with its subtree"},
+     NV_TEXT("modes", "press an element to mark it and show its fields; press it again to clear the mark")},
+    {emDelete, "delete", tree_unit::eaDel, "del", false, false,
+     NV_TEXT("modes", "press an element to delete it with its subtree")},
 };
 inline constexpr int modeCount = static_cast<int>(sizeof(modeTable) / sizeof(modeTable[0]));
 static_assert(modeCount == emNone, "one row for each mode, emNone after the last");
@@ -75,15 +77,17 @@ constexpr uint16_t freeColumn = 8;
 constexpr uint16_t freeRows = 23;
 
 // Messages of the message line.
-inline constexpr const char* msgNotForRoot = "not possible for element 1";
-inline constexpr const char* msgNotFree = "not free element";
-inline constexpr const char* msgNoMark = "no element marked";
-inline constexpr const char* msgOwnSubtree = "not possible in own subtree";
-inline constexpr const char* msgNoBrowser = "no web browser found";
+inline constexpr catalogue::TText msgNotForRoot = NV_TEXT("messages", "not possible for element 1");
+inline constexpr catalogue::TText msgNotFree = NV_TEXT("messages", "not free element");
+inline constexpr catalogue::TText msgNoMark = NV_TEXT("messages", "no element marked");
+inline constexpr catalogue::TText msgOwnSubtree = NV_TEXT("messages", "not possible in own subtree");
+inline constexpr catalogue::TText msgNoBrowser = NV_TEXT("messages", "no web browser found");
 // Hints: a drop whose copy's corner hit nothing while the pointer was over
 // another box, and "scan" once the walk has ended.
-inline constexpr const char* msgAimCorner = "aim with the copy's top-left corner";
-inline constexpr const char* msgWalkEnded = "the walk has ended";
+inline constexpr catalogue::TText msgAimCorner = NV_TEXT("messages", "aim with the copy's top-left corner");
+inline constexpr catalogue::TText msgWalkEnded = NV_TEXT("messages", "the walk has ended");
+// What a refusal that shows no message gives.
+inline constexpr catalogue::TText msgNone{"messages", ""};
 
 namespace rules {
 
@@ -121,9 +125,9 @@ enum TRefusal : uint8_t {
     rfNoMark,       // "scan" with no element marked
 };
 
-// The message line's text for a refusal; "" for the ones that say nothing
-// (and for rfNone).
-const char* refusalMessage(TRefusal r);
+// The message line's text for a refusal; msgNone (an empty source) for the
+// ones that say nothing, and for rfNone.
+catalogue::TText refusalMessage(TRefusal r);
 
 // ---------------------------------------------------------------------------
 // Presses and drops

@@ -74,8 +74,8 @@ void TForm1::describeControls() {
     menuBtn->Accessible.itemHints = true;
     menuBtn->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (const TModeRow& row : modeTable)
-            items.push_back(
-                {row.caption, row.hint, menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown});
+            items.push_back({row.caption, catalogue::tr(row.hint), menuBtn->BtnRect(row.mode),
+                             menuBtn->BtnStatus(row.mode) == stDown});
     };
 
     // Each status field is named by the label before it.

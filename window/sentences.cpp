@@ -29,7 +29,7 @@ std::string purge(uint32_t freed) {
 
 std::string init() { return "tree reset: element 1 alone, journal empty"; }
 
-std::string scan(uint32_t e) { return e == 0 ? msgWalkEnded : "scan: " + element(e); }
+std::string scan(uint32_t e) { return e == 0 ? catalogue::tr(msgWalkEnded) : "scan: " + element(e); }
 
 std::string pickedUp(uint32_t n) { return element(n) + " picked up: move to the target and press Space"; }
 std::string putDown(uint32_t n) { return element(n) + " put down"; }
@@ -43,6 +43,6 @@ std::string quietRefusal(rules::TRefusal r, uint32_t s, uint32_t t) {
     }
 }
 
-std::string mark(uint32_t n) { return n == 0 ? msgNoMark : element(n) + " marked"; }
+std::string mark(uint32_t n) { return n == 0 ? catalogue::tr(msgNoMark) : element(n) + " marked"; }
 
 }  // namespace sentences

@@ -129,7 +129,7 @@ struct RefusalCase {
     Act act;
     uint32_t source;
     uint32_t target;
-    const char* message;
+    catalogue::TText message;
     bool journalRedrawn;  // a drop that was taken but refused redraws the journal view
 };
 
@@ -156,7 +156,7 @@ TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
         }
     }
 
-    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(message(), catalogue::tr(c.message));
     EXPECT_EQ(records(), before);
     EXPECT_EQ(shape(), "1(2 3)");
     EXPECT_EQ(freeCount, 47u);
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot, true},
         RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot, true},
         RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot, false},
-        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, "", false},
-        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, "", false},
-        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, "", false},
-        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, "", false},
-        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, "", false}),
+        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone, false},
+        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone, false},
+        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone, false},
+        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone, false},
+        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drop-corner rule ----------------------------------------------------
@@ -397,7 +397,7 @@ TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
 
     dragOnto(2, target);
 
-    EXPECT_EQ(message(), msgOwnSubtree);
+    EXPECT_EQ(message(), catalogue::tr(msgOwnSubtree));
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, 4u);
     EXPECT_EQ(freeCount, 45u);
@@ -618,7 +618,7 @@ TEST_F(GestureTest, ADragWhoseReleaseCannotArriveIsGivenUp) {
     click(1);
     EXPECT_EQ(journalTop, 0u);
     EXPECT_EQ(elements[1].next, 0u);
-    EXPECT_EQ(message(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
     // And a whole drag works as ever.
     dragOnto(2, 1);
     EXPECT_EQ(shape(), "1 2");

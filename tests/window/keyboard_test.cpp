@@ -198,8 +198,8 @@ struct RefusalCase {
     TEditMode mode;
     std::vector<Drop> before;   // made with the mouse's rules first
     TElementNr source, target;  // target 0: the pick-up itself is refused
-    const char* message;
-    const char* sentence;  // what a screen reader hears
+    catalogue::TText message;
+    std::string sentence;  // what a screen reader hears
 };
 
 struct KeyRefusal : KeyboardTest, ::testing::WithParamInterface<RefusalCase> {};
@@ -221,7 +221,7 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
         key(vkSpace);
         EXPECT_EQ(form->pickedSource(), 0u);
     }
-    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(message(), catalogue::tr(c.message));
     EXPECT_EQ(form->msglabel->Accessible.text, c.sentence);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, entries);
@@ -229,18 +229,34 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, KeyRefusal,
-    ::testing::Values(
-        RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, msgNotForRoot},
-        RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree, msgNotFree},
-        RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, msgNotForRoot},
-        RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, msgNotForRoot},
-        RefusalCase{
-            "OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3, msgOwnSubtree, msgOwnSubtree},
-        // The message line stays empty, as for the mouse; the sentence of the
-        // pick-up gives way to one that says the drop did nothing.
-        RefusalCase{
-            "OntoAFreeElement", emPlaceChildA, {}, 2, 3, "", "element 2 put down: element 3 is free, nothing changed"},
-        RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
+    ::testing::Values(RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, catalogue::tr(msgNotForRoot)},
+                      RefusalCase{"ReplaceWithAnElementInUse",
+                                  emReplace,
+                                  {{emPlaceChildA, 2, 1}},
+                                  2,
+                                  0,
+                                  msgNotFree,
+                                  catalogue::tr(msgNotFree)},
+                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, catalogue::tr(msgNotForRoot)},
+                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, catalogue::tr(msgNotForRoot)},
+                      RefusalCase{"OwnSubtree",
+                                  emPlaceA,
+                                  {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}},
+                                  2,
+                                  3,
+                                  msgOwnSubtree,
+                                  catalogue::tr(msgOwnSubtree)},
+                      // The message line stays empty, as for the mouse; the sentence of the
+                      // pick-up gives way to one that says the drop did nothing.
+                      RefusalCase{"OntoAFreeElement",
+                                  emPlaceChildA,
+                                  {},
+                                  2,
+                                  3,
+                                  msgNone,
+                                  "element 2 put down: element 3 is free, nothing changed"},
+                      RefusalCase{
+                          "DeleteAFreeElement", emDelete, {}, 2, 0, msgNone, "element 2 is free: nothing to delete"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyboardTest, SpaceOnTheSourceOrEscPutsItDown) {
@@ -281,7 +297,7 @@ TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
     EXPECT_EQ(form->focusedElement(), 1u);
     key(vkHome);
     key(vkSpace);
-    EXPECT_EQ(message(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
 }
 
 TEST_F(KeyboardTest, ModeAndCommandKeys) {
@@ -296,7 +312,7 @@ TEST_F(KeyboardTest, ModeAndCommandKeys) {
     key('L');
     EXPECT_FALSE(form->startBtn->Down());
     key('S');
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     key('E');
     EXPECT_TRUE(form->overviewShown);
     key('3');  // nothing but E and Esc while the overview is shown by key

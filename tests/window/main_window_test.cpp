@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ScanAtStartFindsNoMoveAndKeepsTheMark) {
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(elements[1].marked, 1);
     EXPECT_EQ(boxFill(1), ColorToRGB(clMarkedFace));
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
 }
 
@@ -113,9 +113,9 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     chooseMode(emMark);
     click(1);  // clears the mark
     scan();
-    ASSERT_EQ(message(), msgNoMark);
+    ASSERT_EQ(message(), catalogue::tr(msgNoMark));
     clickButton(form->initBtn);
-    EXPECT_EQ(message(), msgNoMark);  // init leaves the message line alone
+    EXPECT_EQ(message(), catalogue::tr(msgNoMark));  // init leaves the message line alone
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
     EXPECT_EQ(form->editMode, emMark);
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     take(placeChildA, 1, 2);
     form->drawTree();
     scan();
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(boxFill(2), ColorToRGB(clViewFace));
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ScanWithTheMarkClearedSaysSo) {
     ASSERT_EQ(form->markedElement, 0u);
     const TScanMove before = form->scanMove;
     scan();
-    EXPECT_EQ(message(), msgNoMark);
+    EXPECT_EQ(message(), catalogue::tr(msgNoMark));
     EXPECT_EQ(form->markedElement, 0u);
     EXPECT_EQ(form->scanMove, before);
     EXPECT_EQ(status(), (Status{"0", "0", "0", "0", "0", "0", "0", "48"}));

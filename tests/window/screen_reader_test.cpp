@@ -57,11 +57,11 @@ TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
     // A refusal is said as it is shown.
     chooseMode(emPlaceB);
     dragOnto(4, 1);
-    EXPECT_EQ(message(), msgNotForRoot);
-    EXPECT_EQ(sentence(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
+    EXPECT_EQ(sentence(), catalogue::tr(msgNotForRoot));
     chooseMode(emPlaceA);
     dragOnto(2, 3);
-    EXPECT_EQ(sentence(), msgOwnSubtree);
+    EXPECT_EQ(sentence(), catalogue::tr(msgOwnSubtree));
 
     clickButton(form->undoBtn);
     EXPECT_EQ(sentence(), "undo: the last edit taken back");
@@ -88,8 +88,8 @@ TEST_F(ScreenReaderTest, ScanSaysEachStepAndTheEndOfTheWalk) {
     clickButton(form->downbtn);
     EXPECT_EQ(sentence(), "scan: element 1");
     clickButton(form->downbtn);
-    EXPECT_EQ(message(), msgWalkEnded);
-    EXPECT_EQ(sentence(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
+    EXPECT_EQ(sentence(), catalogue::tr(msgWalkEnded));
 }
 
 // A drop whose copy's corner hits nothing: the hint only while the pointer
@@ -100,8 +100,8 @@ TEST_F(ScreenReaderTest, AimHintWhenThePointerIsOverAnotherBox) {
     // Pressed at the centre of box 2 (offset 20, 10): the corner lands on the
     // root's left edge, the pointer inside the root.
     drag(cx(2), cy(2), root.left + 20, root.top + 10);
-    EXPECT_EQ(message(), msgAimCorner);
-    EXPECT_EQ(sentence(), msgAimCorner);
+    EXPECT_EQ(message(), catalogue::tr(msgAimCorner));
+    EXPECT_EQ(sentence(), catalogue::tr(msgAimCorner));
     EXPECT_EQ(elements[2].used, 0);
 
     // Over empty space: no hint.
@@ -116,7 +116,8 @@ TEST_F(ScreenReaderTest, HintsFitTheMessageLine) {
     TBitmap bitmap;
     TCanvas* c = bitmap.Canvas();
     c->Font = form->msglabel->Font();
-    for (const char* m : {msgAimCorner, msgWalkEnded}) EXPECT_LE(c->TextWidth(m), form->msglabel->Width()) << m;
+    for (const catalogue::TText m : {msgAimCorner, msgWalkEnded})
+        EXPECT_LE(c->TextWidth(catalogue::tr(m)), form->msglabel->Width()) << m.source;
 }
 
 TEST_F(ScreenReaderTest, TreeItemsDescribeLinksAndPlaces) {
@@ -177,7 +178,7 @@ TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
     ASSERT_EQ(items.size(), 7u);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i].name, modeTable[i].caption);
-        EXPECT_EQ(items[i].description, modeTable[i].hint);
+        EXPECT_EQ(items[i].description, catalogue::tr(modeTable[i].hint));
         EXPECT_EQ(items[i].checked, i == emReplace) << i;
     }
     for (TSpeedButton* button :
