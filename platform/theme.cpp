@@ -24,7 +24,7 @@ constexpr std::array<TThemeRow, roleCount> themeTable = {{
                                                                                  {clWindowText, 0x00E8E8E8, clWhite}},
     {trViewFrame,       ruLine,  faces(trFormFace),                              {clSilver,     0x008A8A8A, clWhite}},
     {trBevelLight,      ruLine,  faces(trFormFace),                              {clWhite,      0x008C8C8C, clWhite}},
-    {trBevelShadow,     ruShade, faces(),                                        {clGray,       0x001C1C1C, clBlack}},
+    {trBevelShadow,     ruShade, faces(),                                        {clGray,       0x001C1C1C, clWhite}},
     {trBevelDark,       ruShade, faces(),                                        {0x00404040,   0x000A0A0A, clWhite}},
     {trButtonDownFace,  ruFace,  faces(),                                        {0x00FAFAFA,   0x00484848, 0x00404040}},
     {trInitCaption,     ruText,  faces(trFormFace),                              {clNavy,       0x00FFB48C, accent}},
