@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>aim with the copy&apos;s top-left corner</source>
-        <translation>Mit der linken oberen Ecke der Kopie zielen</translation>
+        <translation>Mit der linken oberen Ecke zielen</translation>
     </message>
     <message>
         <source>the walk has ended</source>

@@ -202,8 +202,8 @@ private:
     TElementNr hoverElement = 0;  // element under the mouse while idle
     TElementNr dragSource = 0;
     TRect dragRect{};
-    uint16_t dragOffsetX = 0;  // the mouse's offset inside the source's box
-    uint16_t dragOffsetY = 0;
+    int dragOffsetX = 0;  // the press's offset from the source box's top-left corner
+    int dragOffsetY = 0;
     TElementNr dropTarget = 0;
 };
 

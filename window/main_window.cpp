@@ -168,6 +168,9 @@ void TForm1::unmarkElement() {
 
 void TForm1::initBtnClick(TObject*) {
     resetTree();
+    // The reset turns linking off: "link" comes up with it, so that the
+    // button never shows a state the journal does not have.
+    startBtn->SetDown(false);
     drawTree();
     clearPaintBox(actionbox);
     actionbox->AccessibleChanged();

@@ -72,9 +72,17 @@ constexpr int gridMargin = 5;
 // The tree picture's size.
 constexpr int pictureWidth = 505;
 constexpr int pictureHeight = 700;
+// The rows whose boxes the picture shows whole.
+constexpr uint16_t gridRows = (pictureHeight - gridMargin - boxHeight) / rowPitch + 1;
 // The free elements' column and how many of them it shows.
 constexpr uint16_t freeColumn = 8;
-constexpr uint16_t freeRows = 23;
+constexpr uint16_t freeRows = gridRows;
+// The tree's part of the grid: the columns left of the free column, every
+// row the picture shows whole. A drop that would lay any element of the tree
+// out beyond it is refused, so every box of the tree can be seen and reached.
+constexpr uint16_t treeColumns = freeColumn - 1;
+constexpr uint16_t treeRows = gridRows;
+static_assert(columnPitch * (freeColumn - 1) + gridMargin + boxWidth <= pictureWidth, "the free column fits");
 
 // Messages of the message line.
 inline constexpr catalogue::TText msgNotForRoot = NV_TEXT("messages", "not possible for element 1");
@@ -86,6 +94,8 @@ inline constexpr catalogue::TText msgNoBrowser = NV_TEXT("messages", "no web bro
 // another box, and "scan" once the walk has ended.
 inline constexpr catalogue::TText msgAimCorner = NV_TEXT("messages", "aim with the copy's top-left corner");
 inline constexpr catalogue::TText msgWalkEnded = NV_TEXT("messages", "the walk has ended");
+// A drop after which an element of the tree would stand beyond its part of the grid.
+inline constexpr catalogue::TText msgOffGrid = NV_TEXT("messages", "too deep or too long for the picture");
 // What a refusal that shows no message gives.
 inline constexpr catalogue::TText msgNone{"messages", ""};
 
@@ -123,6 +133,7 @@ enum TRefusal : uint8_t {
     rfOwnSubtree,   // a place mode onto the source's own subtree
     rfRootTarget,   // "place-B" and "replace" not onto element 1
     rfNoMark,       // "scan" with no element marked
+    rfOffGrid,      // the edit would lay the tree out beyond its part of the grid
 };
 
 // The message line's text for a refusal; msgNone (an empty source) for the
@@ -138,8 +149,15 @@ catalogue::TText refusalMessage(TRefusal r);
 TRefusal checkSource(TEditMode m, TElementNr s);
 
 // Whether dropping source s onto t (0: no element there) in drag mode m makes
-// the edit. Checks the target only: s is a source checkSource accepted.
+// the edit. Checks the target only: s is a source checkSource accepted. Last,
+// the edit is tried on the store and the tree laid out as it would be after
+// it (the store is then put back as it was): rfOffGrid when any element of
+// the tree would stand beyond treeColumns or treeRows.
 TRefusal checkDrop(TEditMode m, TElementNr s, TElementNr t);
+
+// Whether every element of the tree, laid out as the picture lays it out, has
+// its place within treeColumns and treeRows. Lays the tree's part out.
+bool treeFitsGrid();
 
 // The drop of s onto t in drag mode m: when checkDrop accepts it, the edit
 // with its follow-ups (the source put into use; what a replacement sets aside

@@ -189,6 +189,7 @@ const char* refusalName(rules::TRefusal r) {
         case rules::rfOwnSubtree: return "drop into own subtree";
         case rules::rfRootTarget: return "drop onto element 1";
         case rules::rfNoMark: return "no element marked";
+        case rules::rfOffGrid: return "tree beyond its part of the grid";
     }
     return "?";
 }

@@ -80,8 +80,19 @@ TEST(FocusMoves, DownTheFirstColumnAndIntoTheFreeColumn) {
 
 // With every element in use the free column is empty: End has nowhere to go.
 TEST(FocusMoves, EndWithNoFreeBox) {
+    // Rows of first children out to the last column of the tree: 1 to 7 in
+    // row 1, then from column 2 on, each row begun by the next sibling of the
+    // one above, 8 to 13, 14 to 19, ...
     std::vector<Drop> drops;
-    for (TElementNr n = 2; n <= maxElement; ++n) drops.push_back({emPlaceA, n, n - 1});
+    TElementNr n = 2, head = 2;
+    for (; n <= 7; ++n) drops.push_back({emPlaceChildA, n, n - 1});
+    while (n <= maxElement) {
+        drops.push_back({emPlaceA, n, head});
+        head = n;
+        for (uint16_t column = 3; column <= treeColumns && n < maxElement; ++column, ++n)
+            drops.push_back({emPlaceChildA, n + 1, n});
+        ++n;
+    }
     build(drops);
     EXPECT_EQ(focus::move(7, focus::fmEnd), 0u);
     EXPECT_EQ(focus::move(7, focus::fmHome), 1u);
@@ -126,6 +137,17 @@ struct KeyboardTest : MainWindow {
     TColor surfacePixel(int x, int y) { return form->treebox->Canvas()->Pixel(x, y); }
     TColor bitmapPixel(int x, int y) { return form->treeBitmap->Canvas()->Pixel(x, y); }
 };
+
+// The keys' drop keeps to the tree's part of the grid as the mouse's does.
+TEST_F(KeyboardTest, ADropBeyondTheTreesPartIsRefusedAsTheMouseWouldRefuseIt) {
+    for (uint32_t n = 2; n <= 7; ++n) take(placeChildA, n - 1, n);
+    form->drawTree();
+    key('3');
+    keyDrop(8, 7);
+    EXPECT_EQ(form->msglabel->Caption(), catalogue::tr(msgOffGrid));
+    EXPECT_EQ(elements[8].used, 0);
+    EXPECT_EQ(journalTop, 6u);
+}
 
 TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
     EXPECT_EQ(form->focusedStop(), fsTree);

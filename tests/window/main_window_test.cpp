@@ -168,16 +168,18 @@ TEST_F(MainWindowTest, StatusWithoutAMarkShowsZeros) {
     EXPECT_EQ(shown, (Status{"0", "0", "0", "0", "0", "0", "0", "47"}));
 }
 
+// "init" turns linking off and raises "link" with it: one click groups again,
+// and the button never shows down while the journal links nothing.
 TEST_F(MainWindowTest, InitWithTheLinkButtonDown) {
     clickButton(form->startBtn);
     ASSERT_TRUE(form->startBtn->Down());
     ASSERT_EQ(linkMode, 1);
     clickButton(form->initBtn);
-    EXPECT_TRUE(form->startBtn->Down());
-    EXPECT_EQ(linkMode, 0);
-    clickButton(form->startBtn);
     EXPECT_FALSE(form->startBtn->Down());
     EXPECT_EQ(linkMode, 0);
+    take(placeChildA, 1, 2);
+    take(placeChildA, 1, 3);
+    EXPECT_EQ(journal[2].linked, 0);
     clickButton(form->startBtn);
     EXPECT_TRUE(form->startBtn->Down());
     EXPECT_EQ(linkMode, 1);
