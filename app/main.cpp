@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
 #include "platform/theme.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application->Initialize();
-    Application->SetAppId(NORVANT_APP_ID);
+    Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     // Chosen on the command line, or by the desktop's palette, which the
     // application knows from here on.
     SetTheme(theme ? *theme : DesktopTheme());
