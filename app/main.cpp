@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     // Chosen on the command line, or by the desktop's palette, which the
     // application knows from here on.
     SetTheme(theme ? *theme : DesktopTheme());
+    UseThemePalette();
     Application->CreateForm(Form1);
+    Form1->recordsAtStart = recordsAtStart(argc, argv);
     Application->Run();
     Application->Finalize();
     return 0;

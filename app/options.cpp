@@ -12,12 +12,15 @@ constexpr int exitUsage = 2;
 // The help, a paragraph or an option's line at a time, each whole in the
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--theme light|dark|contrast] [--help | --version]"))
+    out << catalogue::tr(
+               NV_TEXT("options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version]"))
         << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
                                  "by dragging boxes, walk it step by step, undo edits, read each record's links."))
         << "\n\n"
+        << catalogue::tr(NV_TEXT("options", "  --records  open the records window beside the main window at start"))
+        << '\n'
         << catalogue::tr(NV_TEXT("options", "  --help     print this help and exit")) << '\n'
         << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << '\n'
         << catalogue::tr(NV_TEXT("options",
@@ -31,7 +34,15 @@ void printHelp(std::ostream& out) {
         << '\n';
 }
 
+constexpr std::string_view recordsOption = "--records";
+
 }  // namespace
+
+bool recordsAtStart(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == recordsOption) return true;
+    return false;
+}
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                      std::optional<TThemeKind>& theme) {
@@ -56,6 +67,8 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
                     << '\n';
                 return exitUsage;
             }
+        } else if (arg == recordsOption) {
+            // taken by recordsAtStart
         } else {
             err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"), {arg})
                 << '\n';

@@ -35,10 +35,14 @@ public:
     void Close();
     void Minimize();
     void Restore();
+    // Makes the window the active one, which takes the keys.
+    void Activate();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnPaint;
+    // The window has just been shown by Show.
+    TNotifyEvent OnShow;
     // Every key pressed while the window is active.
     TKeyEvent OnKeyDown;
     // A mouse press hid the focus marks that keys had shown.

@@ -1,8 +1,11 @@
 // The theme table, the current theme and the desktop's choice.
 #include "platform/theme.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPalette>
+#include <QStyle>
+
+#include "platform/surface.h"
 
 namespace {
 
@@ -45,6 +48,13 @@ constexpr std::array<TThemeRow, roleCount> themeTable = {{
     {trNotLinked,       ruText,  faces(trViewFace),                              {0x0000C000,   0x004CC94C, 0x00A8A8A8}},
     {trLinked,          ruText,  faces(trViewFace),                              {clBlack,      0x00E8E8E8, clWhite}},
     {trUnanswered,      ruText,  faces(trViewFace),                              {clRed,        0x006B6BFF, accent}},
+    {trRecordsFace,     ruFace,  faces(),                                        {clWindow,     0x001A1D1E, clBlack}},
+    {trRecordsChanged,  ruFace,  faces(),                                        {0x0080C8FF,   0x00104A7A, 0x00004060}},
+    {trRecordsFollowed, ruFace,  faces(),                                        {0x00A0F0A0,   0x002A6024, 0x00005000}},
+    {trRecordsMarked,   ruFace,  faces(),                                        {0x0000F0F0,   0x00005E6B, 0x00005050}},
+    {trRecordsFocus,    ruFace,  faces(),                                        {0x00FFE0C0,   0x007A4A1F, 0x00602000}},
+    {trRecordsInk,      ruText,  faces(trRecordsFace, trRecordsChanged, trRecordsFollowed, trRecordsMarked, trRecordsFocus),
+                                                                                 {clWindowText, 0x00E8E8E8, clWhite}},
     {trLogoGround,      ruFace,  faces(),                                        {clWhite,      0x002B2B2B, clBlack}},
     {trLogoInk,         ruText,  faces(trFormFace),                              {0x00703010,   0x00FFB27F, clWhite}},
     {trLogoAccent,      ruFace,  faces(),                                        {0x0000B0F0,   0x0000B0F0, accent}},
@@ -74,5 +84,34 @@ std::optional<TThemeKind> ThemeNamed(std::string_view name) {
 
 TThemeKind DesktopTheme() {
     if (QCoreApplication::instance() == nullptr) return tkLight;
-    return QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5 ? tkDark : tkLight;
+    return QApplication::palette().color(QPalette::Window).lightnessF() < 0.5 ? tkDark : tkLight;
+}
+
+void UseThemePalette() {
+    if (QCoreApplication::instance() == nullptr) return;
+    if (current == tkLight) {
+        if (DesktopTheme() == tkDark) QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    QPalette p;
+    const auto set = [&p](QPalette::ColorRole role, TColor c) { p.setColor(role, toQColor(c)); };
+    set(QPalette::Window, clFormFace);
+    set(QPalette::WindowText, clFormText);
+    set(QPalette::Button, clFormFace);
+    set(QPalette::ButtonText, clFormText);
+    set(QPalette::Base, clRecordsFace);
+    set(QPalette::AlternateBase, clFormFace);
+    set(QPalette::Text, clRecordsInk);
+    set(QPalette::BrightText, clFormText);
+    set(QPalette::PlaceholderText, clViewFrame);
+    set(QPalette::ToolTipBase, clFormFace);
+    set(QPalette::ToolTipText, clFormText);
+    set(QPalette::Highlight, clFocusFrame);
+    set(QPalette::HighlightedText, clFormFace);
+    set(QPalette::Light, clBevelLight);
+    set(QPalette::Midlight, clViewFrame);
+    set(QPalette::Mid, clViewFrame);
+    set(QPalette::Dark, clBevelShadow);
+    set(QPalette::Shadow, clBevelDark);
+    QApplication::setPalette(p);
 }

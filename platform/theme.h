@@ -43,6 +43,14 @@ enum TThemeRole : uint8_t {
     trNotLinked,   // overview: a free element (green)
     trLinked,      // overview: an element its neighbours point to (black)
     trUnanswered,  // overview: links nobody answers, set aside (red)
+    // The records window: a stock table in the palette's colours, its cells
+    // coloured by what they show.
+    trRecordsFace,      // a cell that shows nothing special
+    trRecordsChanged,   // a value the last step changed (orange)
+    trRecordsFollowed,  // the link the last scan step followed (green)
+    trRecordsMarked,    // the marked element's row (yellow)
+    trRecordsFocus,     // the keyboard focus's row (blue)
+    trRecordsInk,       // the table's text, on every cell
     // The logo.
     trLogoGround,  // the picture's transparent colour; antialiased edges blend into it
     trLogoInk,     // outlines and the name (deep blue)
@@ -78,6 +86,12 @@ inline constexpr TColor clMarkedInk = themed(trMarkedInk);
 inline constexpr TColor clNotLinked = themed(trNotLinked);
 inline constexpr TColor clLinked = themed(trLinked);
 inline constexpr TColor clUnanswered = themed(trUnanswered);
+inline constexpr TColor clRecordsFace = themed(trRecordsFace);
+inline constexpr TColor clRecordsChanged = themed(trRecordsChanged);
+inline constexpr TColor clRecordsFollowed = themed(trRecordsFollowed);
+inline constexpr TColor clRecordsMarked = themed(trRecordsMarked);
+inline constexpr TColor clRecordsFocus = themed(trRecordsFocus);
+inline constexpr TColor clRecordsInk = themed(trRecordsInk);
 inline constexpr TColor clLogoGround = themed(trLogoGround);
 inline constexpr TColor clLogoInk = themed(trLogoInk);
 inline constexpr TColor clLogoAccent = themed(trLogoAccent);
@@ -88,8 +102,8 @@ inline constexpr TColor clLogoAccent = themed(trLogoAccent);
 enum TRoleUse : uint8_t { ruFace, ruText, ruLine, ruShade };
 
 // A set of face roles, one bit per role.
-using TFaces = uint32_t;
-static_assert(roleCount <= 32, "a role is one bit of TFaces");
+using TFaces = uint64_t;
+static_assert(roleCount <= 64, "a role is one bit of TFaces");
 template <class... Role>
 constexpr TFaces faces(Role... r) {
     return (TFaces{0} | ... | (TFaces{1} << r));
@@ -117,3 +131,9 @@ std::optional<TThemeKind> ThemeNamed(std::string_view name);
 // The theme the desktop asks for: dark when the application palette's window
 // colour has a lightness below one half, else light.
 TThemeKind DesktopTheme();
+
+// Gives the application a palette of the current theme's colours, for what the
+// toolkit draws itself (the records table, tooltips, scroll bars): in dark and
+// high contrast one made from the theme; in light the desktop's own, or the
+// toolkit's standard light one where the desktop's is dark.
+void UseThemePalette();

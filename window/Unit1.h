@@ -23,7 +23,10 @@
 #include "platform/forms.h"
 #include "platform/theme.h"
 #include "tree/tree_unit.h"
+#include "window/records.h"
 #include "window/rules.h"
+
+class TRecordsView;
 
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";
@@ -134,6 +137,16 @@ public:
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 
+    // The records window (records_view.cpp): open only while `recordsView`
+    // is, opened and closed by R, and at start with --records.
+    std::unique_ptr<TRecordsView> recordsView;
+    bool recordsAtStart = false;
+    void toggleRecords();
+    void openRecords(bool activate);
+    void closeRecords();
+    // A key pressed in the records window.
+    void recordsKeyDown(uint16_t key, TShiftState shift);
+
     // What a press or a drop on the tree picture does, for the mouse and the
     // keyboard alike: the rules unit's verdict, the message, the sentence
     // and the views that change.
@@ -171,6 +184,16 @@ public:
     TElementNr pickedSource() const { return keySource; }
 
 private:
+    // A step's sentence told; while the records window is open, its line
+    // instead, which says the step with what it changed.
+    void tellStep(const recordTable::TStep& step, const std::string& sentence);
+    // The edit just made in mode m, with the journal line it added.
+    recordTable::TStep editStep(TEditMode m, TElementNr s, TElementNr t) const;
+    // The records window follows a change that is no step of its own.
+    void refreshRecords();
+    // The mark moves to n, drawn and shown in the status panel, untold.
+    void moveMark(TElementNr n);
+
     void buildControls();
     void setUpMenu(const TFont& font);
     void bindEvents();

@@ -55,20 +55,21 @@ TEST_F(ThemedWindow, EveryPartTakesTheThemesColours) {
 
 // The light theme's faces, the desktop's button face among them, appear
 // nowhere outside the texts (whose edges blend ink and face) in a window of
-// another theme, and every text is in one of the theme's text colours. (The
-// logo's amber is the same in dark.)
+// another theme, but where that theme has the same colour itself; and every
+// text is in one of the theme's text colours.
 TEST_F(ThemedWindow, NoLightColourIsLeft) {
     std::set<TColor> lightFaces;
     for (const TThemeRow& row : themeTable)
-        if (row.use == ruFace && row.role != trLogoGround && row.role != trLogoAccent)
-            lightFaces.insert(ColorToRGB(themed(row.role)));
+        if (row.use == ruFace) lightFaces.insert(ColorToRGB(themed(row.role)));
     simulate::recordTextCells(true);
     for (TThemeKind kind : {tkDark, tkContrast}) {
         open(kind);
         SCOPED_TRACE(kind == tkDark ? "dark" : "contrast");
-        std::set<TColor> inks;
-        for (const TThemeRow& row : themeTable)
+        std::set<TColor> inks, left = lightFaces;
+        for (const TThemeRow& row : themeTable) {
             if (row.use == ruText) inks.insert(ColorToRGB(themed(row.role)));
+            left.erase(ColorToRGB(themed(row.role)));
+        }
         const int w = form->ClientWidth(), h = form->ClientHeight();
         std::vector<bool> text(static_cast<size_t>(w * h));
         for (const simulate::TextCell& t : simulate::textCells(form)) {
@@ -79,9 +80,9 @@ TEST_F(ThemedWindow, NoLightColourIsLeft) {
         }
         const std::vector<TColor> screen = simulate::screenPixels(form);
         ASSERT_EQ(screen.size(), text.size());
-        int left = 0;
-        for (size_t i = 0; i < screen.size(); ++i) left += !text[i] && lightFaces.count(screen[i]) != 0;
-        EXPECT_EQ(left, 0);
+        int kept = 0;
+        for (size_t i = 0; i < screen.size(); ++i) kept += !text[i] && left.count(screen[i]) != 0;
+        EXPECT_EQ(kept, 0);
     }
     simulate::recordTextCells(false);
 }
