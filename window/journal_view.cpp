@@ -82,7 +82,10 @@ void TForm1::undoBtnClick(TObject*) {
     drawTree();
     drawJournal();
     showStatus();
-    tell(sentences::undo(before - journalTop));
+    recordTable::TStep step;
+    step.kind = recordTable::skUndo;
+    step.entries = before - journalTop;
+    tellStep(step, sentences::undo(before - journalTop));
 }
 
 // Purging frees what the journal held aside; the picture shows the freed
@@ -93,5 +96,7 @@ void TForm1::purgeBtnClick(TObject*) {
     purgeJournal();
     drawJournal();
     showStatus();
-    tell(sentences::purge(freeCount - before));
+    recordTable::TStep step;
+    step.kind = recordTable::skPurge;
+    tellStep(step, sentences::purge(freeCount - before));
 }
