@@ -155,7 +155,7 @@ void TForm1::markElement(TElementNr n) {
     drawElement(n);
     showElement(n);
     showStatus();
-    tell(sentences::mark(n));
+    tell(sentences::marked(n));
 }
 
 void TForm1::unmarkElement() {
@@ -163,7 +163,7 @@ void TForm1::unmarkElement() {
     if (was == 0) return;
     drawElement(was);
     showElement(was);
-    tell(sentences::mark(0));
+    tell(sentences::unmarked(was));
 }
 
 void TForm1::initBtnClick(TObject*) {
@@ -178,6 +178,7 @@ void TForm1::initBtnClick(TObject*) {
 // One step of the walk per press: the mark moves to the element reached.
 void TForm1::downbtnClick(TObject*) {
     TElementNr reached = 0;
+    const TElementNr from = markedElement;
     const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
     report(r);
     if (r != rules::rfNone) return;
@@ -186,11 +187,14 @@ void TForm1::downbtnClick(TObject*) {
     else
         msglabel->SetCaption(msgWalkEnded);
     showStatus();
-    tell(sentences::scan(reached));
+    tell(sentences::scan(from, scanMove, reached));
 }
 
 // The logo opens the web page; where no browser can be started, the message
 // line says so instead of nothing happening.
 void TForm1::Image1Click(TObject*) {
-    if (!OpenURL(websiteAddress())) msglabel->SetCaption(msgNoBrowser);
+    if (OpenURL(websiteAddress()))
+        tell(sentences::pageOpening());
+    else
+        say(msgNoBrowser);
 }

@@ -1,6 +1,7 @@
 // The element overview: while "elements" is held down, the tree picture gives
 // way to all 50 records with their four links, coloured by link status.
 #include "window/Unit1.h"
+#include "window/sentences.h"
 
 using namespace tree_unit;
 
@@ -69,10 +70,12 @@ void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) 
     showOverviewItems(false);
 }
 
-// The tree picture's items become the overview's cells, or the tree's boxes again.
+// The tree picture's items become the overview's cells, or the tree's boxes
+// again, and a screen reader hears which.
 void TForm1::showOverviewItems(bool shown) {
     overviewShown = shown;
-    treebox->Accessible.name = shown ? "element overview" : "tree picture";
+    nameTreePicture();
     showKeyMarks();
     treebox->AccessibleChanged();
+    tell(shown ? sentences::overviewShown(overviewByKey) : sentences::overviewHidden());
 }

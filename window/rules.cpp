@@ -8,7 +8,7 @@ namespace rules {
 
 namespace {
 
-constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, ""};
+constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, {"", ""}};
 
 }  // namespace
 

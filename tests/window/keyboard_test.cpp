@@ -219,12 +219,15 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
         EXPECT_EQ(form->pickedSource(), c.source);
         goTo(c.target);
         key(vkSpace);
-        EXPECT_EQ(form->pickedSource(), 0u);
+        // A refused drop keeps the source picked up.
+        EXPECT_EQ(form->pickedSource(), c.source);
     }
     EXPECT_EQ(message(), c.message);
     EXPECT_EQ(form->msglabel->Accessible.text, c.sentence);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, entries);
+    key(vkEscape);
+    EXPECT_EQ(form->pickedSource(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,14 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, msgNotForRoot},
         RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree, msgNotFree},
-        RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, msgNotForRoot},
-        RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, msgNotForRoot},
-        RefusalCase{
-            "OwnSubtree", emPlaceA, {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}}, 2, 3, msgOwnSubtree, msgOwnSubtree},
+        RefusalCase{"PlaceBOntoTheRoot",
+                    emPlaceB,
+                    {},
+                    2,
+                    1,
+                    msgNotForRoot,
+                    "not possible for element 1; element 2 is still picked up"},
+        RefusalCase{"ReplaceTheRoot",
+                    emReplace,
+                    {},
+                    2,
+                    1,
+                    msgNotForRoot,
+                    "not possible for element 1; element 2 is still picked up"},
+        RefusalCase{"OwnSubtree",
+                    emPlaceA,
+                    {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}},
+                    2,
+                    3,
+                    msgOwnSubtree,
+                    "not possible in own subtree; element 2 is still picked up"},
         // The message line stays empty, as for the mouse; the sentence of the
         // pick-up gives way to one that says the drop did nothing.
-        RefusalCase{
-            "OntoAFreeElement", emPlaceChildA, {}, 2, 3, "", "element 2 put down: element 3 is free, nothing changed"},
+        RefusalCase{"OntoAFreeElement",
+                    emPlaceChildA,
+                    {},
+                    2,
+                    3,
+                    "",
+                    "element 3 is free and takes no drop; element 2 is still picked up"},
         RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -404,12 +429,12 @@ TEST_F(KeyboardTest, HeldKeysRepeatOnlyTheFocusMoves) {
 }
 
 TEST_F(KeyboardTest, TabVisitsEveryStopInOrderAndTheMenuChoosesWithUpDownSpace) {
-    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree};
+    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsJournal, fsElements, fsTree};
     for (TFocusStop want : order) {
         key(vkTab);
         EXPECT_EQ(form->focusedStop(), want);
     }
-    for (int i = 8; i-- > 0;) {
+    for (int i = fsCount - 1; i-- > 0;) {
         key(vkTab, ssShift);
         EXPECT_EQ(form->focusedStop(), order[i]);
     }
