@@ -77,5 +77,10 @@ void TForm1::showOverviewItems(bool shown) {
     nameTreePicture();
     showKeyMarks();
     treebox->AccessibleChanged();
-    tell(shown ? sentences::overviewShown(overviewByKey) : sentences::overviewHidden());
+    if (!shown)
+        tell(sentences::overviewHidden());
+    else if (overviewByKey)
+        tell(sentences::focusAfter(sentences::overviewShown(true), overviewFocus));
+    else
+        tell(sentences::overviewShown(false));
 }

@@ -21,8 +21,7 @@ std::string element(uint32_t n);
 std::string modeChosen(TEditMode m);
 // An edit in mode m with source s and target t (delete: s alone).
 std::string edit(TEditMode m, uint32_t s, uint32_t t);
-// An edit made with the keys after which the focus went to element f, which
-// the edit concerns: the edit's sentence first, then where the focus is.
+// What happened, then that the focus went to element f, which it concerns.
 std::string focusAfter(const std::string& what, uint32_t f);
 
 // The entries that one undo takes back, newest first; none: the journal was

@@ -168,3 +168,18 @@ TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
     EXPECT_EQ(form->startBtn->Accessible.role, arToggleButton);
     EXPECT_EQ(form->Image1->Accessible.name, "visit website");
 }
+
+// A field's characters lie where they are drawn, one after the other inside
+// the field, so that a screen reader's review of the screen reads the number.
+TEST_F(ScreenReaderTest, FieldCharactersLieWhereTheyAreDrawn) {
+    TStaticText* free = form->freeText;
+    ASSERT_EQ(free->Caption(), "49");
+    const TRect first = free->CharRect(0), second = free->CharRect(1);
+    EXPECT_GT(first.right, first.left);
+    EXPECT_EQ(first.left, 1);
+    EXPECT_EQ(second.left, first.right);
+    EXPECT_LE(second.right, free->Width());
+    EXPECT_GT(first.bottom, first.top);
+    EXPECT_LE(first.bottom, free->Height());
+    EXPECT_EQ(free->CharRect(2), TRect{});
+}
