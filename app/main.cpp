@@ -1,13 +1,32 @@
-// The program start: answer the command line, make sure a window can be shown,
-// initialise the application, create the main window, run.
+// The program start: choose the language, answer the command line, make sure
+// a window can be shown, initialise the application, create the main window,
+// run.
+#include <cstdlib>
 #include <iostream>
 
 #include "app/options.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
+#include "platform/translation.h"
 #include "window/Unit1.h"
+#include "window/catalogue.h"
+
+namespace {
+
+// The texts in the reader's language, chosen from the locale before anything
+// is said, so that the command line's answers are translated too. English
+// reads no file.
+void useReadersLanguage() {
+    const std::vector<std::string> languages = catalogue::readerLanguages(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), std::getenv("LANGUAGE"));
+    if (languages.empty()) return;
+    if (!loadTranslation(languages, translationFolder()).empty()) catalogue::setTranslator(translateText);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    useReadersLanguage();
     if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
     if (const std::string problem = displayProblem(); !problem.empty()) {
         std::cerr << "norvant: " << problem << '\n';

@@ -2,21 +2,28 @@
 
 #include <string_view>
 
+#include "window/catalogue.h"
+
 namespace {
 
 constexpr int exitAnswered = 0;
 constexpr int exitUsage = 2;
 
+// The help, a paragraph or an option's line at a time, each whole in the
+// reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << "Usage: norvant [--help | --version]\n"
-           "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
-           "by dragging boxes, walk it step by step, undo edits, read each record's links.\n"
-           "\n"
-           "  --help     print this help and exit\n"
-           "  --version  print the version and exit\n"
-           "\n"
-           "With no option, Norvant opens its window. The guide for learners is in\n" NORVANT_GUIDE
-           " and in the manual page norvant(1).\n";
+    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--help | --version]")) << '\n'
+        << catalogue::tr(NV_TEXT("options",
+                                 "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
+                                 "by dragging boxes, walk it step by step, undo edits, read each record's links."))
+        << "\n\n"
+        << catalogue::tr(NV_TEXT("options", "  --help     print this help and exit")) << '\n'
+        << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << "\n\n"
+        << catalogue::format(NV_TEXT("options",
+                                     "With no option, Norvant opens its window. The guide for learners is in\n"
+                                     "%1 and in the manual page norvant(1)."),
+                             {NORVANT_GUIDE})
+        << '\n';
 }
 
 }  // namespace
@@ -26,7 +33,8 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg != "--help" && arg != "--version") {
-            err << "norvant: unknown argument '" << arg << "'; see 'norvant --help'\n";
+            err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"), {arg})
+                << '\n';
             return exitUsage;
         }
     }

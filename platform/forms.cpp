@@ -9,6 +9,7 @@
 
 #include "platform/accessibility_p.h"
 #include "platform/surface.h"
+#include "platform/translation.h"
 #include "platform/widget.h"
 
 // --- form --------------------------------------------------------------
@@ -148,6 +149,7 @@ void TApplication::Initialize() {
     impl_->app = std::make_unique<QApplication>(argc, argv);
     watchPointer(impl_->app.get());
     installAccessibility();
+    translateToolkit();
 }
 
 void TApplication::Run() {

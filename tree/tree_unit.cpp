@@ -38,46 +38,53 @@ void initTree() {
 uint32_t anchorOf(uint8_t& relation, uint32_t e) {
     const TElement& el = elements[e];
     if (el.next != 0) {
-        relation = smNext;
+        relation = rlNext;
         return el.next;
     }
     if (el.previous != 0) {
-        relation = smPrevious;
+        relation = rlPrevious;
         return el.previous;
     }
     if (el.parent != 0) {
-        relation = smParent;
+        relation = rlParent;
         return el.parent;
     }
-    relation = smNone;
+    relation = rlNone;
     return 0;
+}
+
+// Whoever led to a place now leads to x: the place's previous sibling v through its
+// next link, or, for a first child (v = 0), the parent p through its child link. With
+// neither, the place is the first at the top level, where only element 1 stands and
+// nobody leads to it: nothing is written, as there is no record 0.
+static void relinkFrom(uint32_t v, uint32_t p, uint32_t x) {
+    if (v != 0) {
+        elements[v].next = x;
+    } else if (p != 0) {
+        elements[p].child = x;
+    }
 }
 
 void detachElement(uint32_t e, uint8_t& relation, uint32_t& ref) {
     ref = anchorOf(relation, e);
-    if (relation == smNone) return;
+    if (relation == rlNone) return;
 
     const uint32_t p = elements[e].parent;
     const uint32_t n = elements[e].next;
     const uint32_t v = elements[e].previous;
 
-    // Whoever led to e now leads to e's next sibling (or to nothing): the previous
-    // sibling's next link, or, for a first child, the parent's child link.
-    if (v != 0) {
-        elements[v].next = n;
-    } else if (p != 0) {
-        elements[p].child = n;
-    }
+    // Whoever led to e now leads to e's next sibling (or to nothing).
+    relinkFrom(v, p, n);
     if (n != 0) elements[n].previous = v;
 }
 
 uint8_t linkStatus(uint32_t e) {
-    if (e == 1) return 1;
+    if (e == 1) return lsLinked;
     const TElement& el = elements[e];
-    if (el.parent == 0 && el.previous == 0) return 0;
-    if (el.parent != 0 && elements[el.parent].child == e) return 1;
-    if (el.previous != 0 && elements[el.previous].next == e) return 1;
-    return 2;
+    if (el.parent == 0 && el.previous == 0) return lsNotLinked;
+    if (el.parent != 0 && elements[el.parent].child == e) return lsLinked;
+    if (el.previous != 0 && elements[el.previous].next == e) return lsLinked;
+    return lsUnanswered;
 }
 
 // Moves e along one link if that link is set.
@@ -116,8 +123,8 @@ TScanMove scanStep(uint32_t& e, TScanMove move) {
 
 void releaseSubtree(uint32_t e) {
     // An element whose neighbours still point to it is cut out first. One set aside
-    // by the journal (status 2) is not: its old neighbours may be linked elsewhere now.
-    if (linkStatus(e) == 1) {
+    // by the journal (lsUnanswered) is not: its old neighbours may be linked elsewhere now.
+    if (linkStatus(e) == lsLinked) {
         uint8_t relation;
         uint32_t ref;
         detachElement(e, relation, ref);
@@ -159,7 +166,7 @@ bool inSubtree(uint32_t e, uint32_t root) {
 static void emptySlot(uint16_t i) {
     journal[i].element = 0;
     journal[i].ref = 0;
-    journal[i].relation = 0;
+    journal[i].relation = rlNone;
     journal[i].action = eaNone;
     journal[i].linked = 0;
 }
@@ -221,33 +228,28 @@ void purgeJournal() {
 // nothing.
 static void restoreAnchor(uint32_t e, uint32_t r, uint8_t relation) {
     switch (relation) {
-        case smNone:  // e was free
+        case rlNone:  // e was free
             releaseSubtree(e);
             break;
-        case smParent: {  // e was r's only child
+        case rlParent: {  // e was r's only child
             elements[r].child = e;
             elements[e].parent = r;
             elements[e].next = 0;
             elements[e].previous = 0;
             break;
         }
-        case smNext: {  // r was e's next sibling
+        case rlNext: {  // r was e's next sibling
             const uint32_t p = elements[r].parent;
             const uint32_t v = elements[r].previous;
             elements[r].previous = e;
             elements[e].parent = p;
             elements[e].next = r;
             elements[e].previous = v;
-            // A first child is named by its parent. At the top level p is 0, but there e
-            // always has a previous sibling (element 1 or a later one): no record 0 to write.
-            if (v == 0) {
-                if (p != 0) elements[p].child = e;
-            } else {
-                elements[v].next = e;
-            }
+            // At the top level e always has a previous sibling (element 1 or a later one).
+            relinkFrom(v, p, e);
             break;
         }
-        case smPrevious: {  // r was e's previous sibling, e the last
+        case rlPrevious: {  // r was e's previous sibling, e the last
             const uint32_t p = elements[r].parent;
             elements[r].next = e;
             elements[e].parent = p;
@@ -261,18 +263,13 @@ static void restoreAnchor(uint32_t e, uint32_t r, uint8_t relation) {
 
 // Puts the replaced element e back into the place that r took from it, and frees r.
 // The neighbours are r's, read before any write; r has already been unlinked from
-// them through e's old links. Without a previous sibling the parent names e; the
-// replaced element is never element 1, so that parent is never 0, but it is tested
-// all the same: there is no record 0.
+// them through e's old links. The replaced element is never element 1, so a place
+// without a previous sibling has a parent.
 static void restoreReplaced(uint32_t e, uint32_t r) {
     const uint32_t p = elements[r].parent;
     const uint32_t v = elements[r].previous;
     const uint32_t n = elements[r].next;
-    if (v != 0) {
-        elements[v].next = e;
-    } else if (p != 0) {
-        elements[p].child = e;
-    }
+    relinkFrom(v, p, e);
     if (n != 0) elements[n].previous = e;
     elements[r].parent = 0;
     elements[r].next = 0;
@@ -313,7 +310,7 @@ void undoLast() {
 // Tree edits
 
 // First steps of every placing edit: cuts the source out of wherever it hangs,
-// recording its old anchor in the new entry (relation 0: the source was free).
+// recording its old anchor in the new entry (rlNone: the source was free).
 static TJournalEntry beginPlacement(uint8_t action, uint32_t source) {
     TJournalEntry entry{};
     detachElement(source, entry.relation, entry.ref);
@@ -325,7 +322,7 @@ static TJournalEntry beginPlacement(uint8_t action, uint32_t source) {
 // Last steps of every placing edit: a source that was free is now counted in use,
 // and the edit is recorded.
 static void endPlacement(const TJournalEntry& entry) {
-    if (entry.relation == smNone) freeCount -= 1;
+    if (entry.relation == rlNone) freeCount -= 1;
     pushEntry(entry);
 }
 
@@ -348,13 +345,8 @@ void placeB(uint32_t target, uint32_t source) {
     const uint32_t p = elements[target].parent;
     elements[target].previous = source;
     elements[source].previous = v;
-    // Only element 1 is first at the top level, and it is never a target here, so p is
-    // not 0 when v is; tested all the same, as there is no record 0.
-    if (v == 0) {
-        if (p != 0) elements[p].child = source;
-    } else {
-        elements[v].next = source;
-    }
+    // Only element 1 is first at the top level, and it is never a target here.
+    relinkFrom(v, p, source);
     elements[source].next = target;
     elements[source].parent = p;
     endPlacement(entry);
@@ -393,7 +385,7 @@ void replaceElement(uint32_t target, uint32_t source) {
     entry.action = eaRepl;
     entry.element = target;
     entry.ref = source;
-    entry.relation = 0;
+    entry.relation = rlNone;
 
     const uint32_t p = elements[target].parent;
     const uint32_t n = elements[target].next;
@@ -401,13 +393,8 @@ void replaceElement(uint32_t target, uint32_t source) {
     elements[source].parent = p;
     elements[source].previous = v;
     elements[source].next = n;
-    // The target is never element 1, so a target without a previous sibling has a
-    // parent; tested all the same, as there is no record 0.
-    if (v != 0) {
-        elements[v].next = source;
-    } else if (p != 0) {
-        elements[p].child = source;
-    }
+    // The target is never element 1, so a target without a previous sibling has a parent.
+    relinkFrom(v, p, source);
     if (n != 0) elements[n].previous = source;
 
     freeCount -= 1;

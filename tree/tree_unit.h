@@ -41,9 +41,20 @@ extern TElement elements[maxElement + 1];
 // subtracts 1, releaseSubtree adds 1 for each element it frees.
 extern uint32_t freeCount;
 
-// One move of the walk. The same numbers name an element's relation to its anchor
-// (0 none, 1 parent, 3 next, 4 previous); 2 never occurs as a relation.
+// One move of the walk.
 enum TScanMove : uint8_t { smNone = 0, smParent, smChild, smNext, smPrevious };
+
+// An element's relation to its anchor (anchorOf, and the journal's relation field):
+// the number of the move that leads from the element to its anchor. A child is never
+// an anchor, so 2 never occurs as a relation.
+enum TRelation : uint8_t { rlNone = smNone, rlParent = smParent, rlNext = smNext, rlPrevious = smPrevious };
+
+// What linkStatus reports. Unscoped so that the codes compare with its 8-bit result.
+enum TLinkStatus : uint8_t {
+    lsNotLinked = 0,   // no parent and no previous sibling: a free element
+    lsLinked = 1,      // a neighbour points back to it (always for element 1)
+    lsUnanswered = 2,  // it names neighbours that do not point back: set aside by the journal
+};
 
 // Sets every field of e to 0.
 void clearElement(uint32_t e);
@@ -54,18 +65,16 @@ void clearElement(uint32_t e);
 void initTree();
 
 // e's anchor, the neighbour through which e could be put back: its next sibling
-// (relation 3), else its previous sibling (4), else its parent (1, e is then an only
-// child). With none of the three, relation 0 and the result 0 (a free element, or
-// element 1 alone at the top level).
+// (rlNext), else its previous sibling (rlPrevious), else its parent (rlParent, e is
+// then an only child). With none of the three, rlNone and the result 0 (a free
+// element, or element 1 alone at the top level).
 uint32_t anchorOf(uint8_t& relation, uint32_t e);
 
 // Reports e's anchor as anchorOf does and cuts e out of its sibling chain. e's own
-// links stay as they were, so e takes its subtree along. Relation 0: nothing changes.
+// links stay as they were, so e takes its subtree along. rlNone: nothing changes.
 void detachElement(uint32_t e, uint8_t& relation, uint32_t& ref);
 
-// Whether e's neighbours point back to it: 1 linked (always for element 1), 0 not
-// linked (no parent and no previous sibling), 2 links that nobody answers (an
-// element set aside by the journal).
+// Whether e's neighbours point back to it: a TLinkStatus.
 uint8_t linkStatus(uint32_t e);
 
 // Link followers: if the link is set, e := it and the result is true; otherwise e is
@@ -103,7 +112,7 @@ struct TJournalEntry {
     uint8_t action;    // a TEditAction
     uint32_t element;  // the element placed, replaced or deleted
     uint32_t ref;      // its anchor before the edit; for eaRepl the element that took its place
-    uint8_t relation;  // how element hung from ref (a TScanMove number; 0 for eaRepl)
+    uint8_t relation;  // how element hung from ref (a TRelation; rlNone for eaRepl)
     uint8_t linked;    // 1: same undo group as the entry below; 0: begins a group
 };
 

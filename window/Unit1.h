@@ -149,7 +149,7 @@ public:
     // every spoken outcome. The last sentence of a key or a click is heard.
     void tell(const std::string& sentence);
     // A message on the message line, and said unless it is empty.
-    void say(const char* message);
+    void say(const std::string& message);
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 
@@ -232,8 +232,8 @@ private:
     TElementNr hoverElement = 0;  // element under the mouse while idle
     TElementNr dragSource = 0;
     TRect dragRect{};
-    uint16_t dragOffsetX = 0;  // the mouse's offset inside the source's box
-    uint16_t dragOffsetY = 0;
+    int dragOffsetX = 0;  // the press's offset from the source box's top-left corner
+    int dragOffsetY = 0;
     TElementNr dropTarget = 0;
 };
 

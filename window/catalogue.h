@@ -11,13 +11,16 @@
 //
 // NV_TEXT(context, source) names a text of the catalogue. lupdate finds it as
 // QT_TRANSLATE_NOOP (scripts/translations passes -tr-function-alias), and its
-// context groups the texts of one concern in the translation files.
+// context groups the texts of one concern in the translation files. The
+// context "messages" holds every text the message line shows: a test measures
+// each, in every language, against the line's width.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace catalogue {
 
@@ -43,6 +46,16 @@ std::string format(TText text, std::initializer_list<std::string_view> args);
 
 // A number as the catalogue's placeholders take it.
 std::string num(int64_t n);
+
+// The languages the user reads, best first, as the C library chooses the
+// language of messages: the locale is LC_ALL, else LC_MESSAGES, else LANG; unless
+// that locale is C or POSIX, the languages of LANGUAGE (a list such as "de:fr")
+// come before it. Each is "ll" or "ll_CC", without codeset or modifier. The
+// list ends before the first English one, since English needs no
+// translation: it is empty for English, C, POSIX and no locale at all.
+// Null or empty arguments are unset.
+std::vector<std::string> readerLanguages(const char* lcAll, const char* lcMessages, const char* lang,
+                                         const char* language);
 
 }  // namespace catalogue
 

@@ -29,12 +29,12 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->TextOut(x, y, t);
 }
 
-void TForm1::say(const char* message) {
+void TForm1::say(const std::string& message) {
     msglabel->SetCaption(message);
-    if (*message != '\0') tell(message);
+    if (!message.empty()) tell(message);
 }
 
-void TForm1::report(rules::TRefusal r) { say(rules::refusalMessage(r)); }
+void TForm1::report(rules::TRefusal r) { say(catalogue::tr(rules::refusalMessage(r))); }
 
 rules::TRefusal TForm1::pressAt(TElementNr s) {
     if (editMode == emMark) {
@@ -72,9 +72,29 @@ void TForm1::forgetHover() {
     treebox->SetCursor(crArrow);
 }
 
-void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+namespace {
+
+// The shift state's flag of a held button; 0 for the ones it has none for.
+TShiftState heldFlag(TMouseButton b) {
+    switch (b) {
+        case mbLeft: return ssLeft;
+        case mbRight: return ssRight;
+        case mbMiddle: return ssMiddle;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void TForm1::treeboxMouseDown(TObject*, TMouseButton button, TShiftState shift, int X, int Y) {
     msglabel->SetCaption("");
-    const TElementNr s = hoverElement;
+    // A second button pressed while another is held starts nothing: the
+    // first button's press has acted already.
+    if ((shift & (ssLeft | ssRight | ssMiddle) & ~heldFlag(button)) != 0) return;
+    // The press acts on the element under its own position: since the last
+    // move the picture may have been laid out again (undo, init, a key's
+    // edit), so the element the pointer was last seen over can have moved.
+    const TElementNr s = elementAt(X, Y);
     if (rules::modeRow(editMode).drags) {
         // A second button during a drag starts nothing.
         if (dragState != dsIdle) return;
@@ -84,8 +104,8 @@ void TForm1::treeboxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y)
         // Arm the drag; nothing is drawn until the mouse moves.
         dragSource = s;
         dragRect = elementRect(s);
-        dragOffsetX = static_cast<uint16_t>(X - dragRect.left);
-        dragOffsetY = static_cast<uint16_t>(Y - dragRect.top);
+        dragOffsetX = X - dragRect.left;
+        dragOffsetY = Y - dragRect.top;
         dragState = dsPressed;
         return;
     }
@@ -133,7 +153,7 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
         // the learner aimed with the pointer.
         const TElementNr under = elementAt(X, Y);
         if (r == rules::rfNoTarget && under != 0 && under != dragSource) {
-            say(msgAimCorner);
+            say(catalogue::tr(msgAimCorner));
         }
     }
     // The common release steps, whatever the drag state was.

@@ -16,9 +16,9 @@ constexpr int journalFontHeight = 18;
 
 const char* relationLetters(uint8_t relation) {
     switch (relation) {
-        case smParent: return "Pa";
-        case smNext: return "Ne";
-        case smPrevious: return "Pr";
+        case rlParent: return "Pa";
+        case rlNext: return "Ne";
+        case rlPrevious: return "Pr";
         default: return "";
     }
 }

@@ -249,7 +249,7 @@ void TForm1::pressBox(TElementNr f) {
         if (deletes) focusElement = anchor;
         const rules::TRefusal r = pressAt(f);
         if (deletes) tell(sentences::focusAfter(sentences::edit(emDelete, f, 0), anchor));
-        if (r != rules::rfNone && *rules::refusalMessage(r) == '\0') tell(sentences::pressRefused(r, f));
+        if (r != rules::rfNone && *rules::refusalMessage(r).source == '\0') tell(sentences::pressRefused(r, f));
         return;
     }
     if (keySource == 0) {

@@ -168,6 +168,9 @@ void TForm1::unmarkElement() {
 
 void TForm1::initBtnClick(TObject*) {
     resetTree();
+    // The reset turns linking off: "link" comes up with it, so that the
+    // button never shows a state the journal does not have.
+    startBtn->SetDown(false);
     drawTree();
     clearPaintBox(actionbox);
     actionbox->AccessibleChanged();
@@ -185,7 +188,7 @@ void TForm1::downbtnClick(TObject*) {
     if (reached != 0)
         markElement(reached);
     else
-        msglabel->SetCaption(msgWalkEnded);
+        msglabel->SetCaption(catalogue::tr(msgWalkEnded));
     showStatus();
     tell(sentences::scan(from, scanMove, reached));
 }
@@ -196,5 +199,5 @@ void TForm1::Image1Click(TObject*) {
     if (OpenURL(websiteAddress()))
         tell(sentences::pageOpening());
     else
-        say(msgNoBrowser);
+        say(catalogue::tr(msgNoBrowser));
 }

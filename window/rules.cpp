@@ -2,13 +2,60 @@
 // the scan step, the grid, the hit test and the layout of the tree picture.
 #include "window/rules.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "window/catalogue.h"
+
 using namespace tree_unit;
 
 namespace rules {
 
 namespace {
 
-constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, {"", ""}};
+constexpr TModeRow noModeRow{emNone, "", eaNone, "", false, false, msgNone};
+
+// Everything an edit can change in the store, taken before a trial edit and
+// put back after it.
+struct TStoreState {
+    TElement elements[maxElement + 1];
+    uint32_t freeCount;
+    TJournalEntry journal[maxJournal + 1];
+    uint16_t journalTop;
+    uint8_t linkMode, linkPending;
+
+    static TStoreState take() {
+        TStoreState st;
+        std::copy(std::begin(tree_unit::elements), std::end(tree_unit::elements), st.elements);
+        std::copy(std::begin(tree_unit::journal), std::end(tree_unit::journal), st.journal);
+        st.freeCount = tree_unit::freeCount;
+        st.journalTop = tree_unit::journalTop;
+        st.linkMode = tree_unit::linkMode;
+        st.linkPending = tree_unit::linkPending;
+        return st;
+    }
+    void putBack() const {
+        std::copy(std::begin(elements), std::end(elements), tree_unit::elements);
+        std::copy(std::begin(journal), std::end(journal), tree_unit::journal);
+        tree_unit::freeCount = freeCount;
+        tree_unit::journalTop = journalTop;
+        tree_unit::linkMode = linkMode;
+        tree_unit::linkPending = linkPending;
+    }
+};
+
+// The edit of a drop that checkDrop's other rules accept.
+void makeEdit(TEditMode m, TElementNr s, TElementNr t) {
+    elements[s].used = 1;
+    switch (m) {
+        case emPlaceA: placeA(t, s); break;
+        case emPlaceB: placeB(t, s); break;
+        case emPlaceChildA: placeChildA(t, s); break;
+        case emPlaceChildB: placeChildB(t, s); break;
+        case emReplace: replaceElement(t, s); break;
+        default: break;
+    }
+}
 
 }  // namespace
 
@@ -21,14 +68,15 @@ const char* actionText(uint8_t action) {
     return "";
 }
 
-const char* refusalMessage(TRefusal r) {
+catalogue::TText refusalMessage(TRefusal r) {
     switch (r) {
         case rfRootSource:
         case rfRootTarget: return msgNotForRoot;
         case rfSourceInUse: return msgNotFree;
         case rfOwnSubtree: return msgOwnSubtree;
         case rfNoMark: return msgNoMark;
-        default: return "";
+        case rfOffGrid: return msgOffGrid;
+        default: return msgNone;
     }
 }
 
@@ -58,29 +106,33 @@ TRefusal checkDrop(TEditMode m, TElementNr s, TElementNr t) {
     // its subtree out of the tree in a cycle.
     if (row.places && inSubtree(t, s)) return rfOwnSubtree;
     if ((m == emPlaceB || m == emReplace) && t == 1) return rfRootTarget;
-    return rfNone;
+    // The trial edit: what it changes in the store, the journal and the
+    // places included, is put back whatever it shows.
+    const TStoreState before = TStoreState::take();
+    makeEdit(m, s, t);
+    const bool fits = treeFitsGrid();
+    before.putBack();
+    return fits ? rfNone : rfOffGrid;
+}
+
+bool treeFitsGrid() {
+    TElementNr n;
+    for (TTreeWalk walk; walk.next(n);)
+        if (elements[n].x > treeColumns || elements[n].y > treeRows) return false;
+    return true;
 }
 
 TRefusal drop(TEditMode m, TElementNr s, TElementNr t) {
     const TRefusal r = checkDrop(m, s, t);
     if (r != rfNone) return r;
-    elements[s].used = 1;
-    switch (m) {
-        case emPlaceA: placeA(t, s); break;
-        case emPlaceB: placeB(t, s); break;
-        case emPlaceChildA: placeChildA(t, s); break;
-        case emPlaceChildB: placeChildB(t, s); break;
-        case emReplace:
-            replaceElement(t, s);
-            clearPlaces(t);
-            break;
-        default: break;
-    }
+    makeEdit(m, s, t);
+    if (m == emReplace) clearPlaces(t);
     return rfNone;
 }
 
 bool metTarget(TRefusal dropOutcome) {
-    return dropOutcome == rfNone || dropOutcome == rfOwnSubtree || dropOutcome == rfRootTarget;
+    return dropOutcome == rfNone || dropOutcome == rfOwnSubtree || dropOutcome == rfRootTarget ||
+           dropOutcome == rfOffGrid;
 }
 
 TRefusal deleteSource(TElementNr s) {

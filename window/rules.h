@@ -42,20 +42,20 @@ struct TModeRow {
 // The child placements record each other's action codes, as the store has them.
 inline constexpr TModeRow modeTable[] = {
     {emPlaceA, "place-A", tree_unit::eaInsA, "insA", true, true,
-     NV_TEXT("modes", "key 1. Drag a box onto another, or press Space on both: it becomes the target's next sibling")},
+     NV_TEXT("modes", "key 1; drag a box onto another, or press Space on both: it becomes the target's next sibling")},
     {emPlaceB, "place-B", tree_unit::eaInsB, "insB", true, true,
      NV_TEXT("modes",
-             "key 2. Drag a box onto another, or press Space on both: it becomes the target's previous sibling")},
+             "key 2; drag a box onto another, or press Space on both: it becomes the target's previous sibling")},
     {emPlaceChildA, "placeChild-A", tree_unit::eaInsCB, "insCB", true, true,
-     NV_TEXT("modes", "key 3. Drag a box onto another, or press Space on both: it becomes the target's last child")},
+     NV_TEXT("modes", "key 3; drag a box onto another, or press Space on both: it becomes the target's last child")},
     {emPlaceChildB, "placeChild-B", tree_unit::eaInsCA, "insCA", true, true,
-     NV_TEXT("modes", "key 4. Drag a box onto another, or press Space on both: it becomes the target's first child")},
+     NV_TEXT("modes", "key 4; drag a box onto another, or press Space on both: it becomes the target's first child")},
     {emReplace, "replace", tree_unit::eaRepl, "repl", true, false,
-     NV_TEXT("modes", "key 5. Drag a free box onto an element, or press Space on both: it takes that element's place")},
+     NV_TEXT("modes", "key 5; drag a free box onto an element, or press Space on both: it takes that element's place")},
     {emMark, "mark", tree_unit::eaNone, "", false, false,
-     NV_TEXT("modes", "key 6. Click or press Space on a box to mark it and show its fields; again to clear the mark")},
+     NV_TEXT("modes", "key 6; click or press Space on a box to mark it and show its fields, again to clear the mark")},
     {emDelete, "delete", tree_unit::eaDel, "del", false, false,
-     NV_TEXT("modes", "key 7. Click or press Space on a box to delete it with its subtree")},
+     NV_TEXT("modes", "key 7; click or press Space on a box to delete it with its subtree")},
 };
 inline constexpr int modeCount = static_cast<int>(sizeof(modeTable) / sizeof(modeTable[0]));
 static_assert(modeCount == emNone, "one row for each mode, emNone after the last");
@@ -73,20 +73,32 @@ constexpr int gridMargin = 5;
 // The tree picture's size.
 constexpr int pictureWidth = 505;
 constexpr int pictureHeight = 700;
+// The rows whose boxes the picture shows whole.
+constexpr uint16_t gridRows = (pictureHeight - gridMargin - boxHeight) / rowPitch + 1;
 // The free elements' column and how many of them it shows.
 constexpr uint16_t freeColumn = 8;
-constexpr uint16_t freeRows = 23;
+constexpr uint16_t freeRows = gridRows;
+// The tree's part of the grid: the columns left of the free column, every
+// row the picture shows whole. A drop that would lay any element of the tree
+// out beyond it is refused, so every box of the tree can be seen and reached.
+constexpr uint16_t treeColumns = freeColumn - 1;
+constexpr uint16_t treeRows = gridRows;
+static_assert(columnPitch * (freeColumn - 1) + gridMargin + boxWidth <= pictureWidth, "the free column fits");
 
 // Messages of the message line.
-inline constexpr const char* msgNotForRoot = "not possible for element 1";
-inline constexpr const char* msgNotFree = "not free element";
-inline constexpr const char* msgNoMark = "no element marked";
-inline constexpr const char* msgOwnSubtree = "not possible in own subtree";
-inline constexpr const char* msgNoBrowser = "no web browser found";
+inline constexpr catalogue::TText msgNotForRoot = NV_TEXT("messages", "not possible for element 1");
+inline constexpr catalogue::TText msgNotFree = NV_TEXT("messages", "not free element");
+inline constexpr catalogue::TText msgNoMark = NV_TEXT("messages", "no element marked");
+inline constexpr catalogue::TText msgOwnSubtree = NV_TEXT("messages", "not possible in own subtree");
+inline constexpr catalogue::TText msgNoBrowser = NV_TEXT("messages", "no web browser found");
 // Hints: a drop whose copy's corner hit nothing while the pointer was over
 // another box, and "scan" once the walk has ended.
-inline constexpr const char* msgAimCorner = "aim with the copy's top-left corner";
-inline constexpr const char* msgWalkEnded = "the walk has ended";
+inline constexpr catalogue::TText msgAimCorner = NV_TEXT("messages", "aim with the copy's top-left corner");
+inline constexpr catalogue::TText msgWalkEnded = NV_TEXT("messages", "the walk has ended");
+// A drop after which an element of the tree would stand beyond its part of the grid.
+inline constexpr catalogue::TText msgOffGrid = NV_TEXT("messages", "too deep or too long for the picture");
+// What a refusal that shows no message gives.
+inline constexpr catalogue::TText msgNone{"messages", ""};
 
 namespace rules {
 
@@ -122,11 +134,12 @@ enum TRefusal : uint8_t {
     rfOwnSubtree,   // a place mode onto the source's own subtree
     rfRootTarget,   // "place-B" and "replace" not onto element 1
     rfNoMark,       // "scan" with no element marked
+    rfOffGrid,      // the edit would lay the tree out beyond its part of the grid
 };
 
-// The message line's text for a refusal; "" for the ones that say nothing
-// (and for rfNone).
-const char* refusalMessage(TRefusal r);
+// The message line's text for a refusal; msgNone (an empty source) for the
+// ones that say nothing, and for rfNone.
+catalogue::TText refusalMessage(TRefusal r);
 
 // ---------------------------------------------------------------------------
 // Presses and drops
@@ -137,8 +150,15 @@ const char* refusalMessage(TRefusal r);
 TRefusal checkSource(TEditMode m, TElementNr s);
 
 // Whether dropping source s onto t (0: no element there) in drag mode m makes
-// the edit. Checks the target only: s is a source checkSource accepted.
+// the edit. Checks the target only: s is a source checkSource accepted. Last,
+// the edit is tried on the store and the tree laid out as it would be after
+// it (the store is then put back as it was): rfOffGrid when any element of
+// the tree would stand beyond treeColumns or treeRows.
 TRefusal checkDrop(TEditMode m, TElementNr s, TElementNr t);
+
+// Whether every element of the tree, laid out as the picture lays it out, has
+// its place within treeColumns and treeRows. Lays the tree's part out.
+bool treeFitsGrid();
 
 // The drop of s onto t in drag mode m: when checkDrop accepts it, the edit
 // with its follow-ups (the source put into use; what a replacement sets aside

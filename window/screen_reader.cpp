@@ -21,7 +21,7 @@ struct ButtonText {
 // Each says the key and the mouse's way: short, since it is heard at every stop.
 const ButtonText buttonTexts[] = {
     {&TForm1::initBtn, arPushButton,
-     NV_TEXT("buttons", "Click or press Space: empty the tree and the journal. This cannot be undone")},
+     NV_TEXT("buttons", "click or press Space: empty the tree and the journal, which cannot be undone")},
     {&TForm1::startBtn, arToggleButton,
      NV_TEXT("buttons", "key L or a click: while on, the edits that follow are undone together")},
     {&TForm1::downbtn, arPushButton,
@@ -29,7 +29,7 @@ const ButtonText buttonTexts[] = {
     {&TForm1::undoBtn, arPushButton,
      NV_TEXT("buttons", "Ctrl+Z or a click: take back the last edit, or the last linked group")},
     {&TForm1::purgeBtn, arPushButton,
-     NV_TEXT("buttons", "Click or press Space: free what the journal holds aside. This cannot be undone")},
+     NV_TEXT("buttons", "click or press Space: free what the journal holds aside, which cannot be undone")},
     {&TForm1::SpeedButton1, arPushButton,
      NV_TEXT("buttons", "key E, or hold down with the mouse: show the links of all 50 elements")},
 };
@@ -39,7 +39,7 @@ const ButtonText buttonTexts[] = {
 void TForm1::describeControls() {
     Image1->Accessible.role = arLink;
     Image1->Accessible.name = catalogue::tr(NV_TEXT("logo", "visit website"));
-    Image1->SetHint(catalogue::tr(NV_TEXT("logo", "Click or press Space: open Norvant's web page in the browser")));
+    Image1->SetHint(catalogue::tr(NV_TEXT("logo", "click or press Space: open Norvant's web page in the browser")));
     Image1->SetShowHint(true);
 
     for (const ButtonText& b : buttonTexts) {
@@ -101,11 +101,11 @@ void TForm1::describeControls() {
 // The tree picture's name and description: the tree, or the overview over it.
 void TForm1::nameTreePicture() {
     if (overviewShown) {
-        treebox->Accessible.name = catalogue::tr(NV_TEXT("overview", "element overview"));
+        treebox->Accessible.name = catalogue::tr(NV_TEXT("accessibility", "element overview"));
         treebox->Accessible.description =
             catalogue::tr(NV_TEXT("overview", "the arrows move over the 50 records; E or Esc hides the overview"));
     } else {
-        treebox->Accessible.name = catalogue::tr(NV_TEXT("tree picture", "tree picture"));
+        treebox->Accessible.name = catalogue::tr(NV_TEXT("accessibility", "tree picture"));
         treebox->Accessible.description = catalogue::tr(
             NV_TEXT("tree picture", "the arrows move over the boxes; Space acts on one as a click or a drag does"));
     }

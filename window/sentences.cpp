@@ -17,11 +17,11 @@ std::string n2s(uint32_t n) { return num(n); }
 // place an undo puts it back to.
 std::string placeBack(uint32_t e, uint8_t relation, uint32_t ref) {
     switch (relation) {
-        case smParent:
+        case rlParent:
             return format(NV_TEXT("undo", "element %1 back as the only child of element %2"), {n2s(e), n2s(ref)});
-        case smNext:
+        case rlNext:
             return format(NV_TEXT("undo", "element %1 back as the previous sibling of element %2"), {n2s(e), n2s(ref)});
-        case smPrevious:
+        case rlPrevious:
             return format(
                 NV_TEXT("undo", "element %1 back as the next sibling of element %2, the last of its siblings"),
                 {n2s(e), n2s(ref)});
@@ -36,7 +36,7 @@ std::string takenBack(const TJournalEntry& e) {
             return format(NV_TEXT("undo", "element %1 back in its place, element %2 taken back to the free column"),
                           {n2s(e.element), n2s(e.ref)});
         case eaDel:
-            if (e.relation == smParent || e.relation == smNext || e.relation == smPrevious)
+            if (e.relation == rlParent || e.relation == rlNext || e.relation == rlPrevious)
                 return format(NV_TEXT("undo", "%1, with its subtree"), {placeBack(e.element, e.relation, e.ref)});
             return format(NV_TEXT("undo", "element %1 back in the tree with its subtree"), {n2s(e.element)});
         default: return placeBack(e.element, e.relation, e.ref);
@@ -134,15 +134,16 @@ std::string dropRefused(rules::TRefusal r, uint32_t s, uint32_t t) {
     if (r == rules::rfTargetFree)
         return format(NV_TEXT("keys", "element %1 is free and takes no drop; element %2 is still picked up"),
                       {n2s(t), n2s(s)});
-    const char* message = rules::refusalMessage(r);
-    if (*message == '\0') return format(NV_TEXT("keys", "nothing changed; element %1 is still picked up"), {n2s(s)});
-    return format(NV_TEXT("keys", "%1; element %2 is still picked up"), {message, n2s(s)});
+    const catalogue::TText message = rules::refusalMessage(r);
+    if (*message.source == '\0')
+        return format(NV_TEXT("keys", "nothing changed; element %1 is still picked up"), {n2s(s)});
+    return format(NV_TEXT("keys", "%1; element %2 is still picked up"), {tr(message), n2s(s)});
 }
 
 std::string pressRefused(rules::TRefusal r, uint32_t s) {
     if (r == rules::rfSourceFree) return format(NV_TEXT("keys", "element %1 is free: nothing to delete"), {n2s(s)});
     if (r == rules::rfNoMode) return tr(NV_TEXT("keys", "no mode chosen"));
-    return rules::refusalMessage(r);
+    return tr(rules::refusalMessage(r));
 }
 
 std::string marked(uint32_t n) { return format(NV_TEXT("sentences", "element %1 marked"), {n2s(n)}); }
@@ -210,9 +211,9 @@ std::string journalWords(const TJournalEntry& e) {
         before = format(NV_TEXT("journal", "element %1 took its place"), {ref});
     } else {
         switch (e.relation) {
-            case smParent: before = format(NV_TEXT("journal", "it was the only child of element %1"), {ref}); break;
-            case smNext: before = format(NV_TEXT("journal", "element %1 was its next sibling"), {ref}); break;
-            case smPrevious:
+            case rlParent: before = format(NV_TEXT("journal", "it was the only child of element %1"), {ref}); break;
+            case rlNext: before = format(NV_TEXT("journal", "element %1 was its next sibling"), {ref}); break;
+            case rlPrevious:
                 before = format(NV_TEXT("journal", "element %1 was its previous sibling, and it was the last"), {ref});
                 break;
             default: before = tr(NV_TEXT("journal", "it was free")); break;

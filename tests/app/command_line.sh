@@ -38,6 +38,17 @@ for word in "Usage: norvant" --help --version README.md; do
   [[ $out == *"$word"* ]] || fail "--help does not mention $word"
 done
 
+# In a German locale the help and the refusals are German: the translation is
+# found beside the program, in the build tree as where it is installed.
+run LANG=de_DE.UTF-8 -- --help
+[ "$status" = 0 ] || fail "German --help: status $status"
+[[ $out == "Aufruf: norvant"* && $out == *"diese Hilfe zeigen"* ]] || fail "German --help printed '$out'"
+run LC_ALL=de_AT.UTF-8 LANG=en_GB.UTF-8 -- --verison
+[ "$status" = 2 ] || fail "German refusal: status $status"
+[ "$err" = "norvant: unbekanntes Argument „--verison“; siehe „norvant --help“" ] || fail "German refusal: '$err'"
+run LANG=en_GB.UTF-8 -- --help
+[[ $out == "Usage: norvant"* ]] || fail "British English --help printed '$out'"
+
 # Refused command lines: the argument named, --help pointed to, status 2.
 while read -r label args; do
   [ -z "$label" ] && continue

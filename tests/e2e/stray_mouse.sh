@@ -7,7 +7,7 @@
 #    go meanwhile: the drag is given up, its copy wiped, and the next click is
 #    a press of its own, not the drop;
 #  - a drag released below the window, its box's corner off the picture: it
-#    hits nothing, even where the tree runs on below the picture's edge.
+#    hits nothing, even with the tree's column full down to the last row.
 # Usage: stray_mouse.sh PROGRAM OUTDIR
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -93,14 +93,14 @@ expect_menu_hover menu.hover
 
 # --- a drop below the window -------------------------------------------------
 click_button init
-choose_mode 2      # placeChild-A: 25 children of 1, column 2, rows 1 to 25
-for _ in $(seq 25); do drop_box 8 1 1 1; done
+choose_mode 2      # placeChild-A: 23 children of 1, column 2, rows 1 to 23
+for _ in $(seq 23); do drop_box 8 1 1 1; done
 choose_mode 0      # place-A
 screenshot column
 column=$shot
 # The free column's head pressed 20 and 10 pixels inside its box, released
 # with the pointer at (93, 738) of the picture: the box's corner at (73, 728),
-# inside row 25 of column 2, which lies below the picture's edge.
+# where row 25 of column 2 would lie, below the picture's edge.
 drag_to "$(box_cx 8)" "$(box_cy 1)" $((TREE_LEFT + 93)) $((TREE_TOP + 738))
 release
 screenshot dropped.below

@@ -29,6 +29,7 @@ expected=(
   share/doc/norvant/LICENSE
 )
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
+for ts in "$here"/../../translations/norvant_*.ts; do expected+=("share/norvant/translations/$(basename "$ts" .ts).qm"); done
 for f in "${expected[@]}"; do
   [ -s "$root/$f" ] || fail "not installed: $f"
 done

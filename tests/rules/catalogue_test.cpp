@@ -45,4 +45,34 @@ TEST(Catalogue, UsesTheTranslationWhereThereIsOne) {
     EXPECT_EQ(catalogue::tr(NV_TEXT("other", "%1 before %2")), "%1 before %2");
 }
 
+TEST(Catalogue, ReadsTheLanguagesFromTheLocale) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang, *language;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, {"de_DE"}},
+        {nullptr, nullptr, "de_AT@euro", nullptr, {"de_AT"}},
+        {nullptr, nullptr, "de", nullptr, {"de"}},
+        // LC_ALL before LC_MESSAGES before LANG; an empty one is unset.
+        {"de_CH.UTF-8", "fr_FR.UTF-8", "en_GB.UTF-8", nullptr, {"de_CH"}},
+        {"", "de_DE.UTF-8", "en_GB.UTF-8", nullptr, {"de_DE"}},
+        {nullptr, "C.UTF-8", "de_DE.UTF-8", nullptr, {}},
+        // English and the C locale need no translation.
+        {nullptr, nullptr, "en_US.UTF-8", nullptr, {}},
+        {nullptr, nullptr, "C", nullptr, {}},
+        {nullptr, nullptr, "POSIX", nullptr, {}},
+        {nullptr, nullptr, nullptr, nullptr, {}},
+        // LANGUAGE comes first, up to its first English entry, but not in the C locale.
+        {nullptr, nullptr, "en_US.UTF-8", "de:fr", {"de", "fr"}},
+        {nullptr, nullptr, "de_DE.UTF-8", "fr::en:es", {"fr"}},
+        {nullptr, nullptr, "C.UTF-8", "de", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(catalogue::readerLanguages(c.lcAll, c.lcMessages, c.lang, c.language), c.expected)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-")
+            << " " << (c.language ? c.language : "-");
+    }
+}
+
 }  // namespace

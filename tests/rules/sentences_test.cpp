@@ -159,9 +159,9 @@ TEST(Sentences, JournalLinesInWords) {
     const Case cases[] = {
         {{eaInsCB, 2, 0, 0, 0}, "element 2 inserted as last child; it was free"},
         {{eaInsCA, 8, 0, 0, 1}, "element 8 inserted as first child; it was free; linked with the line above"},
-        {{eaInsA, 3, 2, smParent, 0}, "element 3 inserted as next sibling; it was the only child of element 2"},
-        {{eaInsB, 4, 5, smNext, 0}, "element 4 inserted as previous sibling; element 5 was its next sibling"},
-        {{eaDel, 5, 4, smPrevious, 0}, "element 5 deleted; element 4 was its previous sibling, and it was the last"},
+        {{eaInsA, 3, 2, rlParent, 0}, "element 3 inserted as next sibling; it was the only child of element 2"},
+        {{eaInsB, 4, 5, rlNext, 0}, "element 4 inserted as previous sibling; element 5 was its next sibling"},
+        {{eaDel, 5, 4, rlPrevious, 0}, "element 5 deleted; element 4 was its previous sibling, and it was the last"},
         {{eaRepl, 3, 9, 0, 0}, "element 3 replaced; element 9 took its place"},
     };
     for (const Case& c : cases) EXPECT_EQ(sentences::journalWords(c.entry), c.want);

@@ -339,7 +339,7 @@ protected:
                 << "; ";
         const std::string msg = form->msglabel->Caption();
         if (e.action == acRelease && draggingBefore && !form->dragging() &&
-            (msg == msgOwnSubtree || msg == msgNotForRoot)) {
+            (msg == catalogue::tr(msgOwnSubtree) || msg == catalogue::tr(msgNotForRoot))) {
             refusedDrops++;
             const std::string changed = diffImages(before, StoreImage::take());
             if (!changed.empty()) out << "a drop refused with \"" << msg << "\" changed the store:\n" << changed;

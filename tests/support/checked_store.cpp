@@ -1,5 +1,8 @@
 #include "tests/support/checked_store.h"
 
+#include "tree/session_file.h"
+#include "window/file_texts.h"
+
 namespace store_support {
 
 using namespace tree_unit;
@@ -157,7 +160,20 @@ std::string CheckedStore::check(bool laidOut) {
     }
     problem = laidOut ? checkLayout(tree_) : checkLayoutNow(tree_);
     if (problem.empty()) problem = checkJournal();
+    if (problem.empty()) problem = checkFile();
     return problem;
+}
+
+// Every session the window can reach is one its file reader accepts, undo included,
+// and reads back to the same text.
+std::string CheckedStore::checkFile() const {
+    const std::string text =
+        session_file::writeSession(session_file::currentSession(markedElement, emMark, uint8_t(scanMove)));
+    session_file::TSession read;
+    const session_file::TReadError e = session_file::readSession(text, read);
+    if (e.fault != session_file::rdOk) return "the file of this session is refused: " + file_texts::readError("", e);
+    if (session_file::writeSession(read) != text) return "the file of this session reads back to another one";
+    return "";
 }
 
 // The journal against the model, entry by entry.

@@ -71,6 +71,7 @@ private:
     std::string check(bool laidOut = true);
     std::string refused(rules::TRefusal r, const StoreImage& before, bool laysOut);
     std::string checkJournal() const;
+    std::string checkFile() const;
     static std::string checkUndone(const Expected& x);
 
     std::vector<uint32_t> tree_{1};

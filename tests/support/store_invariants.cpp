@@ -5,6 +5,8 @@
 #include <utility>
 #include <sstream>
 
+#include "window/file_texts.h"
+
 namespace store_support {
 
 using namespace tree_unit;
@@ -19,81 +21,15 @@ bool insidePicture(const rules::TBox& b) {
     return b.left >= 0 && b.top >= 0 && b.right <= pictureWidth && b.bottom <= pictureHeight;
 }
 
-// Marks e and everything below it, following child and next links; each element is
-// entered once, so broken links cannot make it loop.
-void markSubtree(uint32_t e, ElementSet& set) {
-    if (!isElement(e) || set[e]) return;
-    set[e] = true;
-    for (uint32_t c = elements[e].child; isElement(c) && !set[c]; c = elements[c].next) markSubtree(c, set);
-}
-
 }  // namespace
 
-std::vector<uint32_t> walkTree(std::string& problem) {
-    std::vector<uint32_t> tree{1};
-    ElementSet seen;
-    seen[1] = true;
-    uint32_t e = 1;
-    TScanMove move = smChild;
-    // A walk over a sound tree takes at most two steps per element (into it, out of
-    // it) and one more at the end.
-    for (uint32_t steps = 0;; steps++) {
-        if (steps > 4 * maxElement) {
-            problem = "the walk from element 1 does not end";
-            return tree;
-        }
-        move = scanStep(e, move);
-        if (move == smNone) return tree;
-        if (!isElement(e)) {
-            problem = "the walk reaches element number " + std::to_string(e);
-            return tree;
-        }
-        if (move == smChild || move == smNext) {
-            if (seen[e]) {
-                problem = "the walk enters element " + std::to_string(e) + " twice";
-                return tree;
-            }
-            seen[e] = true;
-            tree.push_back(e);
-        }
-    }
-}
-
 std::string checkStore(std::vector<uint32_t>& tree) {
-    std::string problem;
-    tree = walkTree(problem);
-    if (!problem.empty()) return problem;
-    std::ostringstream out;
-    ElementSet inTree, owned;
-    for (uint32_t e : tree) {
-        inTree[e] = true;
-        if (elements[e].used != 1) out << "element " << e << " is in the tree but free; ";
-        const uint8_t status = linkStatus(e);
-        if (status != 1) out << "element " << e << " in the tree has link status " << int(status) << "; ";
+    std::string out;
+    for (const TStoreProblem& p : tree_unit::checkStore(&tree)) {
+        if (!out.empty()) out += "; ";
+        out += file_texts::storeProblem(p);
     }
-    uint32_t free = 0;
-    for (uint32_t e = 1; e <= maxElement; e++) {
-        if (elements[e].used != 0) continue;
-        free++;
-        if (!isCleared(e)) out << "free element " << e << " has links; ";
-    }
-    if (freeCount != free) out << "freeCount " << freeCount << " but " << free << " free; ";
-    if (journalTop > maxJournal) {
-        out << "journalTop " << journalTop << "; ";
-        return out.str();
-    }
-    owned = inTree;
-    for (uint16_t i = 1; i <= journalTop; i++) {
-        if (journal[i].action == eaRepl || journal[i].action == eaDel) markSubtree(journal[i].element, owned);
-    }
-    for (uint32_t e = 1; e <= maxElement; e++) {
-        const TElement& el = elements[e];
-        if (el.used == 1 && !owned[e]) out << "element " << e << " is in use but held by nothing; ";
-        if (el.used != 0 && el.used != 1) out << "element " << e << " has used " << int(el.used) << "; ";
-        if (el.used == 1 && !inTree[e] && el.x != 0 && el.y != 0)
-            out << "element " << e << " is out of the tree but keeps its place " << el.x << ',' << el.y << "; ";
-    }
-    return out.str();
+    return out;
 }
 
 std::string checkStore() {
@@ -253,6 +189,7 @@ const char* refusalName(rules::TRefusal r) {
         case rules::rfOwnSubtree: return "drop into own subtree";
         case rules::rfRootTarget: return "drop onto element 1";
         case rules::rfNoMark: return "no element marked";
+        case rules::rfOffGrid: return "tree beyond its part of the grid";
     }
     return "?";
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tree/store_check.h"
 #include "tree/tree_unit.h"
 #include "window/rules.h"
 
@@ -20,21 +21,9 @@ using tree_unit::maxElement;
 // ---------------------------------------------------------------------------------
 // Invariants
 
-// The elements the walk from element 1 enters (steps to a first child or a next
-// sibling), element 1 first. If the walk does not end within a bound or enters an
-// element twice, `problem` says so and the list stops there.
-std::vector<uint32_t> walkTree(std::string& problem);
-
-// Every invariant of the store, "" when all hold, else what is broken:
-//   - the walk from element 1 ends, and every element it enters is in use with
-//     link status 1;
-//   - free records carry no links; freeCount is the number of free records;
-//   - journalTop is at most 25;
-//   - every element in use is in the tree or below an element that an entry of the
-//     journal holds aside (a replacement's or a deletion's);
-//   - no element keeps a place (x and y nonzero) unless it is in the tree or free:
-//     what a delete or a replace sets aside, with its subtree, leaves the picture.
-// `tree` gets the walk's elements.
+// Every problem the store's validator (tree/store_check.h) finds, in the window's
+// words and one after another, "" when the store is sound. `tree` gets the elements
+// of the tree, element 1 first, in the order of the walk.
 std::string checkStore(std::vector<uint32_t>& tree);
 std::string checkStore();
 

@@ -123,29 +123,33 @@ void buildSmallTree() {
 }
 
 const Damage damages[] = {
-    {"freeCount one too high", [] { tree_unit::freeCount++; }, "freeCount 47 but 46 free"},
-    {"a free record with a link", [] { tree_unit::elements[9].next = 4; }, "free element 9 has links"},
+    {"freeCount one too high", [] { tree_unit::freeCount++; }, "the free count is 47, but 46 elements are free"},
+    {"a free record with a link", [] { tree_unit::elements[9].next = 4; }, "element 9 is free, but has links"},
     {"an element of the tree left free",
      [] {
          tree_unit::elements[3].used = 0;
          tree_unit::freeCount++;
      },
-     "element 3 is in the tree but free"},
+     "element 3 is in the tree, but marked free"},
     {"a parent that does not point back", [] { tree_unit::elements[3].parent = 4; },
-     "element 3 in the tree has link status 2"},
-    {"a journal count beyond its slots", [] { tree_unit::journalTop = tree_unit::maxJournal + 1; }, "journalTop 26"},
-    {"a child link back up the tree", [] { tree_unit::elements[3].child = 2; }, "enters element 2 twice"},
-    {"a parent link onto itself", [] { tree_unit::elements[3].parent = 3; }, "does not end"},
+     "element 3 hangs below element 2, but names parent 4"},
+    {"a journal count beyond its slots", [] { tree_unit::journalTop = tree_unit::maxJournal + 1; },
+     "the journal has 26 entries"},
+    {"a child link back up the tree", [] { tree_unit::elements[3].child = 2; },
+     "element 2 is reached a second time, from element 3"},
+    {"a parent link onto itself", [] { tree_unit::elements[3].parent = 3; },
+     "element 3 hangs below element 2, but names parent 3"},
     // What the placing edit does to a drop into the source's own subtree: 2 and 3 are
     // cut out of the tree into a cycle and held by nothing.
-    {"a subtree lost in a cycle", [] { tree_unit::placeChildA(3, 2); }, "element 2 is in use but held by nothing"},
+    {"a subtree lost in a cycle", [] { tree_unit::placeChildA(3, 2); },
+     "element 2 is in use, but neither in the tree nor held aside"},
     // A deletion whose gesture leaves the places below the deleted element.
     {"a hidden element that keeps its place",
      [] {
          tree_unit::deleteElement(2);
          tree_unit::elements[2].x = tree_unit::elements[2].y = 0;
      },
-     "element 3 is out of the tree but keeps its place"},
+     "element 3 is out of the tree, but keeps a place"},
 };
 
 TEST(StoreChecks, SeeEveryKindOfDamage) {

@@ -129,7 +129,7 @@ struct RefusalCase {
     Act act;
     uint32_t source;
     uint32_t target;
-    const char* message;
+    catalogue::TText message;
     bool journalRedrawn;  // a drop that was taken but refused redraws the journal view
 };
 
@@ -156,7 +156,7 @@ TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
         }
     }
 
-    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(message(), catalogue::tr(c.message));
     EXPECT_EQ(records(), before);
     EXPECT_EQ(shape(), "1(2 3)");
     EXPECT_EQ(freeCount, 47u);
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot, true},
         RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot, true},
         RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot, false},
-        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, "", false},
-        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, "", false},
-        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, "", false},
-        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, "", false},
-        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, "", false}),
+        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone, false},
+        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone, false},
+        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone, false},
+        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone, false},
+        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drop-corner rule ----------------------------------------------------
@@ -397,7 +397,7 @@ TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
 
     dragOnto(2, target);
 
-    EXPECT_EQ(message(), msgOwnSubtree);
+    EXPECT_EQ(message(), catalogue::tr(msgOwnSubtree));
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, 4u);
     EXPECT_EQ(freeCount, 45u);
@@ -440,6 +440,89 @@ TEST_F(GestureTest, PressOnABoxWhereAHiddenElementStoodActsOnThatBox) {
     EXPECT_EQ(elements[3].parent, 2u);
 }
 
+// Column 2 holds 4, 2, 3 (rows 1 to 3); the pointer rests on 3 at row 3 and
+// Ctrl+Z takes 4 back, so 3 moves up to row 2 and row 3 is empty. A press
+// there without a move acts on what is under it now: nothing, in "delete" and
+// in a drag mode alike.
+struct GesturePressAfterRelayout : GestureTest, ::testing::WithParamInterface<TEditMode> {};
+
+TEST_P(GesturePressAfterRelayout, FindsNothingWhereTheElementHasLeft) {
+    const TEditMode mode = GetParam();
+    build(emPlaceChildA, 2, 1);
+    build(emPlaceChildA, 3, 1);
+    build(emPlaceChildB, 4, 1);
+    ASSERT_EQ(shape(), "1(4 2 3)");
+    simulate::keyPress(form, uint16_t('1' + mode));
+    const int x = cx(3), y = cy(3);
+    move(x, y);
+    simulate::keyPress(form, 'Z', ssCtrl);
+    ASSERT_EQ(shape(), "1(2 3)");
+    ASSERT_EQ(elements[3].y, 2u);
+
+    press(x, y);
+    move(x + 10, y + 10);
+    EXPECT_FALSE(form->dragging()) << "the press picked up an element that is no longer there";
+    release(x + 10, y + 10);
+    EXPECT_EQ(shape(), "1(2 3)");
+    EXPECT_EQ(journalTop, 2u);
+    EXPECT_EQ(message(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GesturePressAfterRelayout, ::testing::Values(emDelete, emPlaceChildA),
+                         [](const auto& test) { return test.param == emDelete ? "Delete" : "PlaceChildA"; });
+
+// 1(2 3), 2 deleted so that 3 stands at row 1; the pointer rests on 3 and
+// Ctrl+Z brings 2 back to row 1, 3 below it. The press there picks up 2, the
+// box under it, its copy follows the pointer at the press's offset, and the
+// drop onto 3 makes the edit.
+TEST_F(GestureTest, APressAfterUndoPicksUpTheBoxNowUnderIt) {
+    buildTwoChildren();
+    simulate::keyPress(form, '7');
+    click(2);
+    ASSERT_EQ(shape(), "1(3)");
+    simulate::keyPress(form, '1');
+    const int x = cx(3), y = cy(3);
+    move(x, y);
+    simulate::keyPress(form, 'Z', ssCtrl);
+    ASSERT_EQ(shape(), "1(2 3)");
+
+    press(x, y);
+    move(x + 40, y + 100);
+    move(x + 50, y + 120);
+    ASSERT_TRUE(form->dragging());
+    EXPECT_EQ(treePixel(x + 30, y + 110), clBlack) << "the copy's top-left corner is not where the press put it";
+    const int dx = cx(3) + 3, dy = cy(3) + 3;
+    move(dx, dy);
+    release(dx, dy);
+    EXPECT_EQ(shape(), "1(3 2)");
+    EXPECT_EQ(journalTop, 3u);
+}
+
+// 1 -> 2 -> ... -> 7 reaches the last column of the tree's part. A child of 7
+// would stand in the free column, under its first box: the drop is refused
+// with its message, which fits the message line, and nothing changes.
+TEST_F(GestureTest, ADropBeyondTheTreesPartOfTheGridIsRefused) {
+    for (uint32_t n = 2; n <= 7; ++n) build(emPlaceChildA, n, n - 1);
+    ASSERT_EQ(elements[7].x, treeColumns);
+    const std::vector<Rec> before = records();
+    scribbleOnJournal();
+    dragOnto(8, 7);
+    const std::string refusal = catalogue::tr(msgOffGrid);
+    EXPECT_EQ(message(), refusal);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(journalTop, 6u);
+    EXPECT_TRUE(journalRedrawn()) << "the drop met its target";
+    EXPECT_TRUE(screenShowsTreeBitmap());
+    TCanvas* c = form->treeBitmap->Canvas();
+    c->Font = form->msglabel->Font();
+    EXPECT_LE(c->TextWidth(refusal), form->msglabel->Width()) << "the message does not fit the message line";
+    // As a sibling in the same column it is taken.
+    chooseMode(emPlaceA);
+    dragOnto(8, 7);
+    EXPECT_EQ(elements[8].previous, 7u);
+    EXPECT_EQ(message(), "");
+}
+
 struct GestureHiddenElements : GestureTest, ::testing::WithParamInterface<TEditMode> {};
 
 // 1 -> 2 -> 3, then 2 is set aside by a delete or a replace, and the hidden 3
@@ -471,11 +554,16 @@ TEST_P(GestureHiddenElements, NothingHiddenCanBeDraggedAndUndoLosesNoRecord) {
     EXPECT_EQ(elements[1].next, 0u);
     EXPECT_EQ(elements[3].parent, 2u);
 
+    // A third of them children of 1, a third children of its last child, a
+    // third of that one's last child, so that the tree keeps within the picture.
     chooseMode(emPlaceChildA);
+    uint32_t target = 1, last = 1;
     for (int i = 0; i < 24; ++i) {
         uint32_t k = 2;
         while (elements[k].used != 0) ++k;
-        dragOnto(k, 1);
+        if (i == 8 || i == 16) target = last;
+        dragOnto(k, target);
+        last = k;
     }
     ASSERT_EQ(journalTop, maxJournal);
     for (int i = 0; i < 30 && journalTop > 0; ++i) clickButton(form->undoBtn);
@@ -618,7 +706,7 @@ TEST_F(GestureTest, ADragWhoseReleaseCannotArriveIsGivenUp) {
     click(1);
     EXPECT_EQ(journalTop, 0u);
     EXPECT_EQ(elements[1].next, 0u);
-    EXPECT_EQ(message(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
     // And a whole drag works as ever.
     dragOnto(2, 1);
     EXPECT_EQ(shape(), "1 2");
@@ -644,8 +732,10 @@ TEST_F(GestureTest, ADropOffThePictureHitsNothing) {
     EXPECT_EQ(elements[s].used, 0u);
     EXPECT_EQ(elements[s].x, freeColumn);
 
-    // Row 24 shows its top five rows of pixels, 695 to 699.
+    // Row 24 shows its top five rows of pixels, 695 to 699: the drop there
+    // meets 25, and is refused, as the tree would run on below the picture.
     ASSERT_EQ(elements[25].y, 24u);
     drag(r.left + 20, r.top + 10, 73 + 20, 697 + 10);
-    EXPECT_EQ(elements[25].next, s);
+    EXPECT_EQ(message(), catalogue::tr(msgOffGrid));
+    EXPECT_EQ(elements[s].used, 0u);
 }

@@ -164,7 +164,7 @@ TEST_F(JournalView, PurgeFreesTheDeletedSubtreeAndThePictureCatchesUpLater) {
     edit(emDelete, 2, 0);
     EXPECT_EQ(form->freeText->Caption(), "45") << "deleted elements stay held until the purge";
     edit(emDelete, 1, 0);
-    ASSERT_EQ(message(), msgNotForRoot);
+    ASSERT_EQ(message(), catalogue::tr(msgNotForRoot));
     const std::vector<TColor> picture = treeScreen();
 
     clickButton(form->purgeBtn);

@@ -82,8 +82,19 @@ TEST(FocusMoves, DownTheFirstColumnAndIntoTheFreeColumn) {
 
 // With every element in use the free column is empty: End has nowhere to go.
 TEST(FocusMoves, EndWithNoFreeBox) {
+    // Rows of first children out to the last column of the tree: 1 to 7 in
+    // row 1, then from column 2 on, each row begun by the next sibling of the
+    // one above, 8 to 13, 14 to 19, ...
     std::vector<Drop> drops;
-    for (TElementNr n = 2; n <= maxElement; ++n) drops.push_back({emPlaceA, n, n - 1});
+    TElementNr n = 2, head = 2;
+    for (; n <= 7; ++n) drops.push_back({emPlaceChildA, n, n - 1});
+    while (n <= maxElement) {
+        drops.push_back({emPlaceA, n, head});
+        head = n;
+        for (uint16_t column = 3; column <= treeColumns && n < maxElement; ++column, ++n)
+            drops.push_back({emPlaceChildA, n + 1, n});
+        ++n;
+    }
     build(drops);
     EXPECT_EQ(focus::move(7, focus::fmEnd), 0u);
     EXPECT_EQ(focus::move(7, focus::fmHome), 1u);
@@ -128,6 +139,17 @@ struct KeyboardTest : MainWindow {
     TColor surfacePixel(int x, int y) { return form->treebox->Canvas()->Pixel(x, y); }
     TColor bitmapPixel(int x, int y) { return form->treeBitmap->Canvas()->Pixel(x, y); }
 };
+
+// The keys' drop keeps to the tree's part of the grid as the mouse's does.
+TEST_F(KeyboardTest, ADropBeyondTheTreesPartIsRefusedAsTheMouseWouldRefuseIt) {
+    for (uint32_t n = 2; n <= 7; ++n) take(placeChildA, n - 1, n);
+    form->drawTree();
+    key('3');
+    keyDrop(8, 7);
+    EXPECT_EQ(form->msglabel->Caption(), catalogue::tr(msgOffGrid));
+    EXPECT_EQ(elements[8].used, 0);
+    EXPECT_EQ(journalTop, 6u);
+}
 
 TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
     EXPECT_EQ(form->focusedStop(), fsTree);
@@ -200,8 +222,8 @@ struct RefusalCase {
     TEditMode mode;
     std::vector<Drop> before;   // made with the mouse's rules first
     TElementNr source, target;  // target 0: the pick-up itself is refused
-    const char* message;
-    const char* sentence;  // what a screen reader hears
+    catalogue::TText message;
+    std::string sentence;  // what a screen reader hears
 };
 
 struct KeyRefusal : KeyboardTest, ::testing::WithParamInterface<RefusalCase> {};
@@ -224,7 +246,7 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
         // A refused drop keeps the source picked up.
         EXPECT_EQ(form->pickedSource(), c.source);
     }
-    EXPECT_EQ(message(), c.message);
+    EXPECT_EQ(message(), catalogue::tr(c.message));
     EXPECT_EQ(form->msglabel->Accessible.text, c.sentence);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, entries);
@@ -234,40 +256,37 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, KeyRefusal,
-    ::testing::Values(
-        RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, msgNotForRoot},
-        RefusalCase{"ReplaceWithAnElementInUse", emReplace, {{emPlaceChildA, 2, 1}}, 2, 0, msgNotFree, msgNotFree},
-        RefusalCase{"PlaceBOntoTheRoot",
-                    emPlaceB,
-                    {},
-                    2,
-                    1,
-                    msgNotForRoot,
-                    "not possible for element 1; element 2 is still picked up"},
-        RefusalCase{"ReplaceTheRoot",
-                    emReplace,
-                    {},
-                    2,
-                    1,
-                    msgNotForRoot,
-                    "not possible for element 1; element 2 is still picked up"},
-        RefusalCase{"OwnSubtree",
-                    emPlaceA,
-                    {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}},
-                    2,
-                    3,
-                    msgOwnSubtree,
-                    "not possible in own subtree; element 2 is still picked up"},
-        // The message line stays empty, as for the mouse; the sentence of the
-        // pick-up gives way to one that says the drop did nothing.
-        RefusalCase{"OntoAFreeElement",
-                    emPlaceChildA,
-                    {},
-                    2,
-                    3,
-                    "",
-                    "element 3 is free and takes no drop; element 2 is still picked up"},
-        RefusalCase{"DeleteAFreeElement", emDelete, {}, 2, 0, "", "element 2 is free: nothing to delete"}),
+    ::testing::Values(RefusalCase{"RootAsSource", emPlaceA, {}, 1, 0, msgNotForRoot, catalogue::tr(msgNotForRoot)},
+                      RefusalCase{"ReplaceWithAnElementInUse",
+                                  emReplace,
+                                  {{emPlaceChildA, 2, 1}},
+                                  2,
+                                  0,
+                                  msgNotFree,
+                                  catalogue::tr(msgNotFree)},
+                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot,
+                                  "not possible for element 1; element 2 is still picked up"},
+                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot,
+                                  "not possible for element 1; element 2 is still picked up"},
+                      RefusalCase{"OwnSubtree",
+                                  emPlaceA,
+                                  {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}},
+                                  2,
+                                  3,
+                                  msgOwnSubtree,
+                                  "not possible in own subtree; element 2 is still picked up"},
+                      // The message line stays empty, as for the mouse; the
+                      // sentence says the drop did nothing and the source is
+                      // still picked up.
+                      RefusalCase{"OntoAFreeElement",
+                                  emPlaceChildA,
+                                  {},
+                                  2,
+                                  3,
+                                  msgNone,
+                                  "element 3 is free and takes no drop; element 2 is still picked up"},
+                      RefusalCase{
+                          "DeleteAFreeElement", emDelete, {}, 2, 0, msgNone, "element 2 is free: nothing to delete"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyboardTest, SpaceOnTheSourceOrEscPutsItDown) {
@@ -308,7 +327,7 @@ TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
     EXPECT_EQ(form->focusedElement(), 1u);
     key(vkHome);
     key(vkSpace);
-    EXPECT_EQ(message(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
 }
 
 TEST_F(KeyboardTest, ModeAndCommandKeys) {
@@ -323,7 +342,7 @@ TEST_F(KeyboardTest, ModeAndCommandKeys) {
     key('L');
     EXPECT_FALSE(form->startBtn->Down());
     key('S');
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     key('E');
     EXPECT_TRUE(form->overviewShown);
     key('3');  // nothing but E and Esc while the overview is shown by key

@@ -5,5 +5,5 @@
 TEST_F(MainWindow, LogoClickWithoutBrowserSaysSo) {
     ASSERT_EQ(message(), "");
     clickButton(form->Image1);
-    EXPECT_EQ(message(), msgNoBrowser);
+    EXPECT_EQ(message(), catalogue::tr(msgNoBrowser));
 }

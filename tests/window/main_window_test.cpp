@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ScanAtStartFindsNoMoveAndKeepsTheMark) {
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(elements[1].marked, 1);
     EXPECT_EQ(boxFill(1), markedColor);
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
 }
 
@@ -113,9 +113,9 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     chooseMode(emMark);
     click(1);  // clears the mark
     scan();
-    ASSERT_EQ(message(), msgNoMark);
+    ASSERT_EQ(message(), catalogue::tr(msgNoMark));
     clickButton(form->initBtn);
-    EXPECT_EQ(message(), msgNoMark);  // init leaves the message line alone
+    EXPECT_EQ(message(), catalogue::tr(msgNoMark));  // init leaves the message line alone
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
     EXPECT_EQ(form->editMode, emMark);
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     take(placeChildA, 1, 2);
     form->drawTree();
     scan();
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(boxFill(2), backgroundColor);
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ScanWithTheMarkClearedSaysSo) {
     ASSERT_EQ(form->markedElement, 0u);
     const TScanMove before = form->scanMove;
     scan();
-    EXPECT_EQ(message(), msgNoMark);
+    EXPECT_EQ(message(), catalogue::tr(msgNoMark));
     EXPECT_EQ(form->markedElement, 0u);
     EXPECT_EQ(form->scanMove, before);
     EXPECT_EQ(status(), (Status{"0", "0", "0", "0", "0", "0", "0", "48"}));
@@ -168,16 +168,18 @@ TEST_F(MainWindowTest, StatusWithoutAMarkShowsZeros) {
     EXPECT_EQ(shown, (Status{"0", "0", "0", "0", "0", "0", "0", "47"}));
 }
 
+// "init" turns linking off and raises "link" with it: one click groups again,
+// and the button never shows down while the journal links nothing.
 TEST_F(MainWindowTest, InitWithTheLinkButtonDown) {
     clickButton(form->startBtn);
     ASSERT_TRUE(form->startBtn->Down());
     ASSERT_EQ(linkMode, 1);
     clickButton(form->initBtn);
-    EXPECT_TRUE(form->startBtn->Down());
-    EXPECT_EQ(linkMode, 0);
-    clickButton(form->startBtn);
     EXPECT_FALSE(form->startBtn->Down());
     EXPECT_EQ(linkMode, 0);
+    take(placeChildA, 1, 2);
+    take(placeChildA, 1, 3);
+    EXPECT_EQ(journal[2].linked, 0);
     clickButton(form->startBtn);
     EXPECT_TRUE(form->startBtn->Down());
     EXPECT_EQ(linkMode, 1);

@@ -35,11 +35,11 @@ TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
     // A refusal is said as it is shown.
     chooseMode(emPlaceB);
     dragOnto(4, 1);
-    EXPECT_EQ(message(), msgNotForRoot);
-    EXPECT_EQ(sentence(), msgNotForRoot);
+    EXPECT_EQ(message(), catalogue::tr(msgNotForRoot));
+    EXPECT_EQ(sentence(), catalogue::tr(msgNotForRoot));
     chooseMode(emPlaceA);
     dragOnto(2, 3);
-    EXPECT_EQ(sentence(), msgOwnSubtree);
+    EXPECT_EQ(sentence(), catalogue::tr(msgOwnSubtree));
 
     clickButton(form->undoBtn);
     EXPECT_EQ(sentence(), "undo: element 3 taken back to the free column");
@@ -66,7 +66,7 @@ TEST_F(ScreenReaderTest, ScanSaysEachStepAndTheEndOfTheWalk) {
     clickButton(form->downbtn);
     EXPECT_EQ(sentence(), "scan: up to element 1, parent of 2");
     clickButton(form->downbtn);
-    EXPECT_EQ(message(), msgWalkEnded);
+    EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(sentence(), "scan: the walk has ended at element 1");
 }
 
@@ -78,8 +78,8 @@ TEST_F(ScreenReaderTest, AimHintWhenThePointerIsOverAnotherBox) {
     // Pressed at the centre of box 2 (offset 20, 10): the corner lands on the
     // root's left edge, the pointer inside the root.
     drag(cx(2), cy(2), root.left + 20, root.top + 10);
-    EXPECT_EQ(message(), msgAimCorner);
-    EXPECT_EQ(sentence(), msgAimCorner);
+    EXPECT_EQ(message(), catalogue::tr(msgAimCorner));
+    EXPECT_EQ(sentence(), catalogue::tr(msgAimCorner));
     EXPECT_EQ(elements[2].used, 0);
 
     // Over empty space: no hint.
@@ -94,7 +94,8 @@ TEST_F(ScreenReaderTest, HintsFitTheMessageLine) {
     TBitmap bitmap;
     TCanvas* c = bitmap.Canvas();
     c->Font = form->msglabel->Font();
-    for (const char* m : {msgAimCorner, msgWalkEnded}) EXPECT_LE(c->TextWidth(m), form->msglabel->Width()) << m;
+    for (const catalogue::TText m : {msgAimCorner, msgWalkEnded})
+        EXPECT_LE(c->TextWidth(catalogue::tr(m)), form->msglabel->Width()) << m.source;
 }
 
 TEST_F(ScreenReaderTest, TreeItemsDescribeLinksAndPlaces) {

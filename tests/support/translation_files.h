@@ -1,0 +1,29 @@
+// The program's translation files as the tests read them: every text of each
+// translations/norvant_<language>.ts with its translation. Standard library
+// only; reads the part of the format that lupdate writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace translation_files {
+
+struct TEntry {
+    std::string language;  // "de"
+    std::string context;
+    std::string source;
+    std::string translation;  // "" when there is none yet
+    bool finished;            // not marked unfinished
+};
+
+// Every entry of every norvant_*.ts in the folder, by file name, then in the
+// files' order.
+std::vector<TEntry> readAll(const std::string& folder);
+
+// The languages that have a translation file in the folder, by name.
+std::vector<std::string> languages(const std::string& folder);
+
+// The numbered placeholders %1 .. %9 in a text, as a sorted string ("12").
+std::string placeholders(const std::string& text);
+
+}  // namespace translation_files
