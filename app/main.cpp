@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
 #include "platform/translation.h"
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application->Initialize();
-    Application->SetAppId(NORVANT_APP_ID);
+    Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     Application->CreateForm(Form1);
+    Form1->recordsAtStart = recordsAtStart(argc, argv);
     Application->Run();
     Application->Finalize();
     return 0;

@@ -12,11 +12,13 @@ constexpr int exitUsage = 2;
 // The help, a paragraph or an option's line at a time, each whole in the
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--help | --version]")) << '\n'
+    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--records] [--help | --version]")) << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
                                  "by dragging boxes, walk it step by step, undo edits, read each record's links."))
         << "\n\n"
+        << catalogue::tr(NV_TEXT("options", "  --records  open the records window beside the main window at start"))
+        << '\n'
         << catalogue::tr(NV_TEXT("options", "  --help     print this help and exit")) << '\n'
         << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << "\n\n"
         << catalogue::format(NV_TEXT("options",
@@ -26,18 +28,29 @@ void printHelp(std::ostream& out) {
         << '\n';
 }
 
+constexpr std::string_view recordsOption = "--records";
+
 }  // namespace
+
+bool recordsAtStart(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == recordsOption) return true;
+    return false;
+}
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     if (argc < 2) return std::nullopt;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--help" && arg != "--version") {
+        if (arg != "--help" && arg != "--version" && arg != recordsOption) {
             err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"), {arg})
                 << '\n';
             return exitUsage;
         }
     }
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) answers = answers || std::string_view(argv[i]) != recordsOption;
+    if (!answers) return std::nullopt;
     // Both options given: the help, which names the other one too.
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace bench {
@@ -17,6 +19,12 @@ inline void endAfterFirstFrame() {
     if (pending) return;
     pending = true;
     QTimer::singleShot(0, [] {
+        // For a look at where the memory is: BENCH_SMAPS=FILE keeps the
+        // process's memory map, as it is at the first frame, in FILE.
+        if (const char* keep = std::getenv("BENCH_SMAPS")) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(keep) << in.rdbuf();
+        }
         std::fputs("first-frame\n", stdout);
         std::fflush(stdout);
         _exit(0);

@@ -3,6 +3,7 @@
 // form's paint handler, which keeps the program's own handler and then ends
 // the process once the frame is out.
 #include "bench/first_frame.h"
+#include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
 #include "window/Unit1.h"
@@ -10,7 +11,7 @@
 int main() {
     if (!displayProblem().empty()) return 1;
     Application->Initialize();
-    Application->SetAppId(NORVANT_APP_ID);
+    Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     Application->CreateForm(Form1);
     TNotifyEvent formPaint = Form1->OnPaint;
     Form1->OnPaint = [formPaint](TObject* sender) {

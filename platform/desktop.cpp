@@ -8,17 +8,14 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/surface.h"
 
 namespace {
 
@@ -147,24 +144,66 @@ std::string displayProblem() {
     return "Norvant needs a graphical session, but " + what + "; check " + check;
 }
 
-void TApplication::SetAppId(const std::string& id) {
-    const QString name = QString::fromStdString(id);
-    QGuiApplication::setDesktopFileName(name);
-    std::vector<std::pair<QString, int>> pictures;  // each picture and its width
-    int largest = 0;
-    for (QDirIterator it(":/icons", QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        if (!path.endsWith("/" + name + ".png")) continue;
-        const int width = QImageReader(path).size().width();
-        pictures.emplace_back(path, width);
-        largest = std::max(largest, width);
+namespace {
+
+// The icon on X11, where the toolkit would take it as pixmaps, convert every
+// size twice and send it twice for each window: _NET_WM_ICON, each picture as
+// its width, its height and its pixels, written onto each window by the
+// program itself. The property is in the screen's own pixels, so at every
+// scale it offers each picture at its own size, none of them resampled, and
+// the window system takes the size it needs.
+class X11Icon : public QObject {
+public:
+    explicit X11Icon(std::span<const TIconPicture> pictures) {
+        for (const TIconPicture& p : pictures) {
+            data_.push_back(static_cast<uint32_t>(p.size));
+            data_.push_back(static_cast<uint32_t>(p.size));
+            data_.insert(data_.end(), p.argb, p.argb + static_cast<size_t>(p.size) * static_cast<size_t>(p.size));
+        }
     }
-    // The window system asks for the icon in each of its sizes at the
-    // window's scale k; a size whose k-fold has no picture would be scaled up
-    // from the largest at every start, so at scale k it is left out.
-    const int k = layoutScale();
-    QIcon icon;
-    for (const auto& [path, width] : pictures)
-        if (width * k <= largest) icon.addFile(path);
-    if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
+
+    // The toolkit, which has no icon of its own to give, clears the property
+    // as it makes each widget's window and then tells the window of its (empty)
+    // icon: that is when a top-level window gets the program's icon.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::WindowIconChange) return false;
+        auto* w = qobject_cast<QWindow*>(o);
+        if (w != nullptr && w->handle() != nullptr && w->isTopLevel() && w->icon().isNull() &&
+            (w->type() == Qt::Window || w->type() == Qt::Dialog))
+            put(w->winId());
+        return false;
+    }
+
+private:
+    void put(WId window) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+        if (c == nullptr || data_.empty()) return;
+        if (atom_ == 0) {
+            const char name[] = "_NET_WM_ICON";
+            xcb_intern_atom_reply_t* r =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+            atom_ = r != nullptr ? r->atom : 0;
+            std::free(r);
+            if (atom_ == 0) return;
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom_, XCB_ATOM_CARDINAL, 32,
+                            static_cast<uint32_t>(data_.size()), data_.data());
+    }
+
+    std::vector<uint32_t> data_;
+    xcb_atom_t atom_ = 0;
+};
+
+}  // namespace
+
+void TApplication::SetAppId(const std::string& id, std::span<const TIconPicture> icon) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+    // Elsewhere (Wayland) the desktop entry's icon is the window's.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    static X11Icon* setter = nullptr;
+    if (setter != nullptr) return;
+    setter = new X11Icon(icon);
+    setter->setParent(qApp);
+    qApp->installEventFilter(setter);
 }

@@ -54,11 +54,13 @@ void TForm::Show() {
         }
     }
     w->show();
+    if (OnShow) OnShow(this);
 }
 
 void TForm::Close() { Widget()->close(); }
 void TForm::Minimize() { Widget()->showMinimized(); }
 void TForm::Restore() { Widget()->showNormal(); }
+void TForm::Activate() { Widget()->activateWindow(); }
 
 void TForm::DoCreate() {
     if (OnCreate) OnCreate(this);

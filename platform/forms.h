@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/desktop.h"
 
 enum TFormBorderStyle : uint8_t { bsSizeable, bsSingle };
 enum TPosition : uint8_t { poDesigned, poScreenCenter };
@@ -33,10 +35,14 @@ public:
     void Close();
     void Minimize();
     void Restore();
+    // Makes the window the active one, which takes the keys.
+    void Activate();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnPaint;
+    // The window has just been shown by Show.
+    TNotifyEvent OnShow;
     // Every key pressed while the window is active.
     TKeyEvent OnKeyDown;
     // A mouse press hid the focus marks that keys had shown.
@@ -101,8 +107,8 @@ public:
     void Run();
     // Names the program to the desktop once the toolkit is up: the id of its
     // desktop entry (Wayland matches the window to it), and the icon of every
-    // window, from the images of that name built into the program.
-    void SetAppId(const std::string& id);
+    // window, from the pictures given (smallest first).
+    void SetAppId(const std::string& id, std::span<const TIconPicture> icon);
     // Ends the toolkit; call at the end of main, after the last form is freed.
     void Finalize();
     // Handles the events that are waiting, for tests and benchmarks.

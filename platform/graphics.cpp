@@ -60,53 +60,124 @@ void useArialStandIns() {
     (void)done;
 }
 
-// Fonts are looked up once per name, height and style. A negative height is
-// the pixel (em) size; a positive one is the cell height, met by the largest
-// pixel size whose ascent plus descent does not exceed it.
-const QFont& toQFont(const TFont& f) {
-    static std::map<std::tuple<std::string, int, TFontStyles>, QFont> cache;
+namespace {
+
+// A font as the canvases use it: the Qt font and its cell height, which the
+// layout asks for often and which would otherwise be measured every time.
+struct ResolvedFont {
+    QFont font;
+    mutable int height = -1;  // -1: not measured yet
+};
+
+// The vertical metrics per pixel of em of each face and style measured so
+// far. A scalable face drawn without hinting has its ascent and descent in
+// proportion to the pixel size, so one font engine of a face tells the cell
+// height of every other size of it, and a cell height can be met without
+// loading an engine for each size tried (every load costs a fontconfig match).
+struct Proportion {
+    qreal ascent = 0;
+    qreal descent = 0;
+};
+
+std::map<std::pair<std::string, TFontStyles>, Proportion>& proportions() {
+    static std::map<std::pair<std::string, TFontStyles>, Proportion> known;
+    return known;
+}
+
+// The cell height of q at its pixel size, noting the face's proportion on the
+// way.
+int measuredHeight(const QFont& q, const TFont& f) {
+    const QFontMetricsF fm(q);
+    const qreal px = q.pixelSize();
+    if (px > 0) proportions()[{f.Name, f.Style}] = {fm.ascent() / px, fm.descent() / px};
+    return QFontMetrics(q).height();
+}
+
+// The cell height that the proportion gives at pixel size px, as the toolkit
+// counts it (ascent and descent rounded each), or -1 where either lies too
+// near a rounding step to be sure of: the metrics are kept in 1/64 pixel.
+int predictedHeight(const Proportion& p, int px) {
+    const auto rounded = [](qreal v) {
+        const qreal fraction = v - std::floor(v);
+        return std::abs(fraction - 0.5) < 1.0 / 16 ? -1 : static_cast<int>(std::floor(v + 0.5));
+    };
+    const int a = rounded(p.ascent * px), d = rounded(p.descent * px);
+    return a < 0 || d < 0 ? -1 : a + d;
+}
+
+// The largest pixel size whose cell height does not exceed `cell`. The first
+// guess comes from the face's proportion, or, before any size of it has been
+// measured, from a typical sans-serif cell of 1.15 em; the guess is measured
+// (it is the size that is drawn, so its engine is needed anyway), and the size
+// above it is measured only where the proportion does not tell for sure.
+int pixelSizeForCell(QFont& q, const TFont& f, int cell) {
+    const auto at = [&](int px) {
+        q.setPixelSize(px);
+        return measuredHeight(q, f);
+    };
+    const auto known = proportions().find({f.Name, f.Style});
+    int px = cell * 20 / 23;
+    if (known != proportions().end()) {
+        while (px > 1 && predictedHeight(known->second, px) > cell) --px;
+        while (px < cell && predictedHeight(known->second, px + 1) != -1 &&
+               predictedHeight(known->second, px + 1) <= cell)
+            ++px;
+    }
+    px = std::clamp(px, 1, cell);
+    while (px > 1 && at(px) > cell) --px;
+    while (px < cell) {
+        const int next = predictedHeight(proportions()[{f.Name, f.Style}], px + 1);
+        if (next > cell) break;
+        if (at(px + 1) > cell) break;
+        ++px;
+    }
+    return px;
+}
+
+// Fonts are resolved once per name, height and style and shared by every
+// canvas. A negative height is the pixel (em) size; a positive one is the cell
+// height, met by the largest pixel size whose ascent plus descent does not
+// exceed it.
+const ResolvedFont& resolvedFont(const TFont& f) {
+    static std::map<std::tuple<std::string, int, TFontStyles>, ResolvedFont> cache;
     // Canvases mostly ask for the font they asked for last.
     static const std::tuple<std::string, int, TFontStyles>* lastKey = nullptr;
-    static const QFont* last = nullptr;
+    static const ResolvedFont* last = nullptr;
     if (last != nullptr && std::get<1>(*lastKey) == f.Height && std::get<2>(*lastKey) == f.Style &&
         std::get<0>(*lastKey) == f.Name)
         return *last;
     const auto key = std::make_tuple(f.Name, f.Height, f.Style);
     auto it = cache.find(key);
-    if (it != cache.end()) {
-        lastKey = &it->first;
-        last = &it->second;
-        return it->second;
+    if (it == cache.end()) {
+        useArialStandIns();
+        QFont q(QString::fromStdString(f.Name));
+        q.setStyleHint(QFont::SansSerif);
+        q.setBold((f.Style & fsBold) != 0);
+        q.setItalic((f.Style & fsItalic) != 0);
+        q.setUnderline((f.Style & fsUnderline) != 0);
+        q.setHintingPreference(QFont::PreferNoHinting);
+        q.setStyleStrategy(QFont::PreferAntialias);
+        if (f.Height < 0)
+            q.setPixelSize(-f.Height);
+        else
+            q.setPixelSize(pixelSizeForCell(q, f, std::max(f.Height, 1)));
+        // The height is measured when it is first asked for: a font that is
+        // only drawn with costs no measuring beyond its drawing.
+        it = cache.emplace(key, ResolvedFont{q}).first;
     }
-
-    useArialStandIns();
-    QFont q(QString::fromStdString(f.Name));
-    q.setStyleHint(QFont::SansSerif);
-    q.setBold((f.Style & fsBold) != 0);
-    q.setItalic((f.Style & fsItalic) != 0);
-    q.setUnderline((f.Style & fsUnderline) != 0);
-    q.setHintingPreference(QFont::PreferNoHinting);
-    q.setStyleStrategy(QFont::PreferAntialias);
-    if (f.Height < 0) {
-        q.setPixelSize(-f.Height);
-    } else {
-        // The cell height grows with the pixel size, and every size measured
-        // costs a font load: one measurement at the cell size gives the
-        // proportion, then a step or two either way finds the exact size.
-        const int cell = std::max(f.Height, 1);
-        const auto heightAt = [&q](int px) {
-            q.setPixelSize(px);
-            return QFontMetrics(q).height();
-        };
-        int px = std::clamp(cell * cell / std::max(heightAt(cell), 1), 1, cell);
-        while (px > 1 && heightAt(px) > cell) --px;
-        while (px < cell && heightAt(px + 1) <= cell) ++px;
-        q.setPixelSize(px);
-    }
-    it = cache.emplace(key, q).first;
     lastKey = &it->first;
     last = &it->second;
     return it->second;
+}
+
+}  // namespace
+
+const QFont& toQFont(const TFont& f) { return resolvedFont(f).font; }
+
+int fontHeight(const TFont& f) {
+    const ResolvedFont& r = resolvedFont(f);
+    if (r.height < 0) r.height = measuredHeight(r.font, f);
+    return r.height;
 }
 
 int layoutScale() {
@@ -525,7 +596,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 int TCanvas::TextWidth(const std::string& text) { return textRun(toQFont(Font), text).advance; }
 
-int TCanvas::TextHeight(const std::string&) { return QFontMetrics(toQFont(Font)).height(); }
+int TCanvas::TextHeight(const std::string&) { return fontHeight(Font); }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     TSurface& to = *surface_;

@@ -1,12 +1,15 @@
 // Input and screen read-back through the window system interface.
 #include "platform/simulate.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "platform/surface.h"
+#include "platform/tables_p.h"
 #include "platform/widget.h"
 
 namespace simulate {
@@ -170,5 +173,53 @@ std::vector<TextCell> textCells(TForm* form) {
     }
     return cells;
 }
+
+void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift) {
+    const auto [k, mods] = toQtKey(key, shift);
+    QTest::keyClick(tableViewOf(window), k, mods);
+    processEvents();
+}
+
+namespace {
+
+std::string names(const QList<QAccessibleInterface*>& cells) {
+    std::string s;
+    for (QAccessibleInterface* c : cells) s += c->text(QAccessible::Name).toStdString();
+    return s;
+}
+
+}  // namespace
+
+TAccessibleTable accessibleTable(const TTableWindow& window) {
+    processEvents();
+    TAccessibleTable t;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tableViewOf(window));
+    if (a == nullptr) return t;
+    t.isTable = a->role() == QAccessible::Table;
+    t.name = a->text(QAccessible::Name).toStdString();
+    if (QAccessibleTableInterface* table = a->tableInterface()) {
+        t.rows = table->rowCount();
+        t.columns = table->columnCount();
+    }
+    return t;
+}
+
+TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column) {
+    processEvents();
+    TAccessibleCell c;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tableViewOf(window));
+    QAccessibleTableInterface* table = a != nullptr ? a->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
+    if (cell == nullptr) return c;
+    c.name = cell->text(QAccessible::Name).toStdString();
+    c.description = cell->text(QAccessible::Description).toStdString();
+    if (QAccessibleTableCellInterface* tc = cell->tableCellInterface()) {
+        c.rowHeader = names(tc->rowHeaderCells());
+        c.columnHeader = names(tc->columnHeaderCells());
+    }
+    return c;
+}
+
+std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 }  // namespace simulate

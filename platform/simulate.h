@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/tables.h"
 
 namespace simulate {
 
@@ -47,5 +48,25 @@ struct TextCell {
 void recordTextCells(bool on);
 // The cells of the texts that the form's visible controls show now.
 std::vector<TextCell> textCells(TForm* form);
+
+// A key pressed and released in a table window's table.
+void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift = 0);
+
+// A table window's table as a screen reader reads it: its role is a table,
+// its name, its size, and each cell's name, description and headers.
+struct TAccessibleCell {
+    std::string name, description;
+    std::string rowHeader, columnHeader;  // the names of the header cells
+};
+struct TAccessibleTable {
+    bool isTable = false;
+    std::string name;
+    int rows = 0, columns = 0;
+};
+TAccessibleTable accessibleTable(const TTableWindow& window);
+TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column);
+
+// The clipboard's text.
+std::string clipboardText();
 
 }  // namespace simulate

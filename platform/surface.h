@@ -87,3 +87,5 @@ private:
 QColor toQColor(TColor c);
 // The Qt font for a TFont, with its height resolved by the sign rule.
 const QFont& toQFont(const TFont& f);
+// Its cell height (ascent plus descent), measured once.
+int fontHeight(const TFont& f);

@@ -25,10 +25,6 @@ std::unique_ptr<TTranslation>& current() {
     return t;
 }
 
-bool loadFile(QTranslator& translator, const std::string& folder, const std::string& language) {
-    return translator.load(QString::fromStdString("norvant_" + language + ".qm"), QString::fromStdString(folder));
-}
-
 }  // namespace
 
 std::string translationFolder() {
@@ -42,13 +38,11 @@ std::string loadTranslation(const std::vector<std::string>& languages, const std
     current().reset();
     for (const std::string& language : languages) {
         auto t = std::make_unique<TTranslation>();
-        const std::string base = language.substr(0, language.find('_'));
-        if (loadFile(t->program, folder, language))
-            t->language = language;
-        else if (base != language && loadFile(t->program, folder, base))
-            t->language = base;
-        else
+        // The translator takes "norvant_de_AT" for norvant_de_AT.qm, else
+        // norvant_de.qm: it drops the name's parts from the last "_" on.
+        if (!t->program.load(QString::fromStdString("norvant_" + language), QString::fromStdString(folder), "_"))
             continue;
+        t->language = t->program.language().toStdString();
         current() = std::move(t);
         return current()->language;
     }

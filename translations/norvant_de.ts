@@ -314,10 +314,6 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
         <translation>norvant: unbekanntes Argument „%1“; siehe „norvant --help“</translation>
     </message>
     <message>
-        <source>Usage: norvant [--help | --version]</source>
-        <translation>Aufruf: norvant [--help | --version]</translation>
-    </message>
-    <message>
         <source>Norvant teaches how a tree is stored in a fixed table of records: build a tree
 by dragging boxes, walk it step by step, undo edits, read each record&apos;s links.</source>
         <translation>Norvant zeigt, wie ein Baum in einer festen Tabelle von Datensätzen gespeichert
@@ -331,6 +327,209 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     <message>
         <source>  --version  print the version and exit</source>
         <translation>  --version  die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: norvant [--records] [--help | --version]</source>
+        <translation>Aufruf: norvant [--records] [--help | --version]</translation>
+    </message>
+    <message>
+        <source>  --records  open the records window beside the main window at start</source>
+        <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>state</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>link status</source>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>in the tree</source>
+        <translation>im Baum</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>linked</source>
+        <translation>verknüpft</translation>
+    </message>
+    <message>
+        <source>not linked back</source>
+        <translation>nicht zurückverknüpft</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>scan: from %1 down its child link to %2: %1 was entered for the first time, so the walk tries the child first.</source>
+        <translation>scan: von %1 über den Verweis child hinab zu %2: %1 wurde zum ersten Mal betreten, daher versucht der Durchlauf zuerst das Kind.</translation>
+    </message>
+    <message>
+        <source>scan: from %1 on its next link to %2: %1 was entered for the first time and has no child, so the walk goes on to the next sibling.</source>
+        <translation>scan: von %1 über den Verweis next weiter zu %2: %1 wurde zum ersten Mal betreten und hat kein Kind, daher geht der Durchlauf zum nächsten Geschwister.</translation>
+    </message>
+    <message>
+        <source>scan: from %1, no child and no next: back by its previous link to %2, along the siblings to the first one.</source>
+        <translation>scan: %1 hat kein Kind und kein nächstes Geschwister: über den Verweis previous zurück zu %2, die Geschwister entlang bis zum ersten.</translation>
+    </message>
+    <message>
+        <source>scan: from %1, no child, no next and no previous: up by its parent link to %2.</source>
+        <translation>scan: %1 hat weder ein Kind noch Geschwister: über den Verweis parent hinauf zu %2.</translation>
+    </message>
+    <message>
+        <source>scan: from %1 back by its previous link to %2: the walk is going back along the siblings to the first one.</source>
+        <translation>scan: von %1 über den Verweis previous zurück zu %2: Der Durchlauf geht die Geschwister zurück bis zum ersten.</translation>
+    </message>
+    <message>
+        <source>scan: from %1 up by its parent link to %2: %1 is the first of its siblings, so the walk goes up.</source>
+        <translation>scan: von %1 über den Verweis parent hinauf zu %2: %1 ist das erste seiner Geschwister, daher steigt der Durchlauf auf.</translation>
+    </message>
+    <message>
+        <source>scan: from %1 on its next link to %2: the walk came up from the children of %1, so it goes on to the next sibling.</source>
+        <translation>scan: von %1 über den Verweis next weiter zu %2: Der Durchlauf kam von den Kindern von %1 herauf und geht daher zum nächsten Geschwister.</translation>
+    </message>
+    <message>
+        <source>scan: from %1, back from its children and no next: back by its previous link to %2.</source>
+        <translation>scan: %1, zurück von seinen Kindern und ohne nächstes Geschwister: über den Verweis previous zurück zu %2.</translation>
+    </message>
+    <message>
+        <source>scan: from %1, back from its children, no next and no previous: up by its parent link to %2.</source>
+        <translation>scan: %1, zurück von seinen Kindern und ohne Geschwister: über den Verweis parent hinauf zu %2.</translation>
+    </message>
+    <message>
+        <source>scan: no element marked, so the walk has nowhere to start.</source>
+        <translation>scan: Kein Element ist markiert, daher hat der Durchlauf keinen Anfang.</translation>
+    </message>
+    <message>
+        <source>scan: the walk has ended; mark an element to start a new walk there.</source>
+        <translation>scan: Der Durchlauf ist beendet; ein Element markieren, um dort einen neuen zu beginnen.</translation>
+    </message>
+    <message>
+        <source>scan: the walk has ended at %1: it has no link left to follow.</source>
+        <translation>scan: Der Durchlauf endet bei %1: Es bleibt kein Verweis, dem er folgen könnte.</translation>
+    </message>
+    <message>
+        <source>element %1 became the next sibling of element %2.</source>
+        <translation>Element %1 wurde das nächste Geschwister von Element %2.</translation>
+    </message>
+    <message>
+        <source>element %1 became the previous sibling of element %2.</source>
+        <translation>Element %1 wurde das vorige Geschwister von Element %2.</translation>
+    </message>
+    <message>
+        <source>element %1 became the last child of element %2.</source>
+        <translation>Element %1 wurde das letzte Kind von Element %2.</translation>
+    </message>
+    <message>
+        <source>element %1 became the first child of element %2.</source>
+        <translation>Element %1 wurde das erste Kind von Element %2.</translation>
+    </message>
+    <message>
+        <source>element %1 took the place of element %2, which is set aside with its subtree.</source>
+        <translation>Element %1 nahm den Platz von Element %2 ein, das mit seinem Teilbaum beiseitegelegt ist.</translation>
+    </message>
+    <message>
+        <source>element %1 left the tree and is set aside with its subtree.</source>
+        <translation>Element %1 verließ den Baum und ist mit seinem Teilbaum beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>undo: the journal is empty, nothing to take back.</source>
+        <translation>undo: Das Journal ist leer, es gibt nichts zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>undo: the last edit taken back.</source>
+        <translation>undo: Die letzte Änderung ist zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>undo: %1 linked edits taken back.</source>
+        <translation>undo: %1 verknüpfte Änderungen sind zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>mark: no element marked.</source>
+        <translation>mark: Kein Element ist markiert.</translation>
+    </message>
+    <message>
+        <source>mark: element %1 marked; a new walk starts there.</source>
+        <translation>mark: Element %1 ist markiert; dort beginnt ein neuer Durchlauf.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>purge: the journal is empty; what it held aside is free.</source>
+        <translation>purge: Das Journal ist leer; was es beiseitegelegt hielt, ist frei.</translation>
+    </message>
+    <message>
+        <source>init: element 1 alone, 49 free elements, the journal empty.</source>
+        <translation>init: Element 1 allein, 49 freie Elemente, das Journal leer.</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3</source>
+        <translation>%1 %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>element %1 %2</source>
+        <translation>Element %1 %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing changed.</source>
+        <translation>%1 Nichts hat sich geändert.</translation>
+    </message>
+    <message>
+        <source>%1 Changed: %2.</source>
+        <translation>%1 Geändert: %2.</translation>
+    </message>
+    <message>
+        <source>Norvant records</source>
+        <translation>Norvant-Datensätze</translation>
+    </message>
+    <message>
+        <source>The records as they are now; each step will show what it changed.</source>
+        <translation>Die Datensätze, wie sie jetzt sind; jeder Schritt zeigt, was er an ihnen ändert.</translation>
+    </message>
+    <message>
+        <source>changed from %1</source>
+        <translation>geändert, vorher %1</translation>
+    </message>
+    <message>
+        <source>the link the walk followed</source>
+        <translation>der Verweis, dem der Durchlauf folgte</translation>
+    </message>
+    <message>
+        <source>the marked element</source>
+        <translation>das markierte Element</translation>
+    </message>
+    <message>
+        <source>under the keyboard focus</source>
+        <translation>unter dem Tastaturfokus</translation>
     </message>
 </context>
 <context>

@@ -22,12 +22,21 @@
 #include "controls/rixArrayBtn.h"
 #include "platform/forms.h"
 #include "tree/tree_unit.h"
+#include "window/records.h"
 #include "window/rules.h"
+
+class TRecordsView;
 
 // Colours of the views, 0x00BBGGRR.
 constexpr TColor backgroundColor = 0x00F0FFFF;  // every view, and an unmarked box
 constexpr TColor markedColor = 0x0000F0F0;      // the marked element's box
 constexpr TColor overviewFreeColor = 0x0000C000;
+// The records window's cells: one the last step changed, the link the last
+// scan step followed, the row of the keyboard focus (the marked element's row
+// has the marked colour).
+constexpr TColor recordsChangedColor = 0x0080C8FF;
+constexpr TColor recordsFollowedColor = 0x00A0F0A0;
+constexpr TColor recordsFocusColor = 0x00FFE0C0;
 
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";
@@ -153,6 +162,16 @@ public:
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 
+    // The records window (records_view.cpp): open only while `recordsView`
+    // is, opened and closed by R, and at start with --records.
+    std::unique_ptr<TRecordsView> recordsView;
+    bool recordsAtStart = false;
+    void toggleRecords();
+    void openRecords(bool activate);
+    void closeRecords();
+    // A key pressed in the records window.
+    void recordsKeyDown(uint16_t key, TShiftState shift);
+
     // What a press or a drop on the tree picture does, for the mouse and the
     // keyboard alike: the rules unit's verdict, the message, the sentence
     // and the views that change.
@@ -192,6 +211,16 @@ public:
     TElementNr focusedCell() const { return overviewFocus; }
 
 private:
+    // A step's sentence told; while the records window is open, its line
+    // instead, which says the step with what it changed.
+    void tellStep(const recordTable::TStep& step, const std::string& sentence);
+    // The edit just made in mode m, with the journal line it added.
+    recordTable::TStep editStep(TEditMode m, TElementNr s, TElementNr t) const;
+    // The records window follows a change that is no step of its own.
+    void refreshRecords();
+    // The mark moves to n, drawn and shown in the status panel, untold.
+    void moveMark(TElementNr n);
+
     void buildControls();
     void setUpMenu(const TFont& font);
     void bindEvents();

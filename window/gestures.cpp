@@ -29,6 +29,16 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->TextOut(x, y, t);
 }
 
+recordTable::TStep TForm1::editStep(TEditMode m, TElementNr s, TElementNr t) const {
+    recordTable::TStep step;
+    step.kind = recordTable::skEdit;
+    step.journalLine = journalLine(journalTop);
+    step.mode = m;
+    step.source = s;
+    step.target = t;
+    return step;
+}
+
 void TForm1::say(const std::string& message) {
     msglabel->SetCaption(message);
     if (!message.empty()) tell(message);
@@ -50,7 +60,7 @@ rules::TRefusal TForm1::pressAt(TElementNr s) {
     const rules::TRefusal r = rules::deleteSource(s);
     report(r);
     if (r != rules::rfNone) return r;
-    tell(sentences::edit(emDelete, s, 0));
+    tellStep(editStep(emDelete, s, 0), sentences::edit(emDelete, s, 0));
     // The element has left the picture: a second press before the mouse moves
     // must not delete it again, and no hand is shown over the place it left.
     forgetHover();
@@ -63,7 +73,7 @@ rules::TRefusal TForm1::dropOnto(TElementNr s, TElementNr t) {
     const rules::TRefusal r = rules::drop(editMode, s, t);
     report(r);
     if (rules::metTarget(r)) drawJournal();
-    if (r == rules::rfNone) tell(sentences::edit(editMode, s, t));
+    if (r == rules::rfNone) tellStep(editStep(editMode, s, t), sentences::edit(editMode, s, t));
     return r;
 }
 

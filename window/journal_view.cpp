@@ -84,6 +84,7 @@ void TForm1::startBtnClick(TObject*) {
 // picture the focus goes to the element put back, the oldest of the group.
 void TForm1::undoBtnClick(TObject*) {
     msglabel->SetCaption("");
+    const uint16_t before = journalTop;
     std::vector<TJournalEntry> group;
     for (uint16_t i = journalTop; i >= 1; --i) {
         group.push_back(journal[i]);
@@ -98,7 +99,10 @@ void TForm1::undoBtnClick(TObject*) {
     drawTree();
     drawJournal();
     showStatus();
-    tell(sentence);
+    recordTable::TStep step;
+    step.kind = recordTable::skUndo;
+    step.entries = before - journalTop;
+    tellStep(step, sentence);
 }
 
 // Purging frees what the journal held aside; the picture shows the freed
@@ -109,5 +113,7 @@ void TForm1::purgeBtnClick(TObject*) {
     purgeJournal();
     drawJournal();
     showStatus();
-    tell(sentences::purge(freeCount - before));
+    recordTable::TStep step;
+    step.kind = recordTable::skPurge;
+    tellStep(step, sentences::purge(freeCount - before));
 }

@@ -75,6 +75,9 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         runCommand(startBtn);
     } else if (key == 'S') {
         runCommand(downbtn);
+    } else if (key == 'R') {
+        putDown();
+        toggleRecords();
     } else if (key == 'E') {
         putDown();
         toggleOverview();
@@ -105,6 +108,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
 void TForm1::FormMarksHidden(TObject*) {
     if (overviewByKey) toggleOverview();
     putDown();
+    refreshRecords();
 }
 
 void TForm1::focusOn(TFocusStop stop) {
@@ -329,4 +333,5 @@ void TForm1::showKeyMarks() {
     }
     menuBtn->Accessible.focusedItem = menuFocus;
     menuBtn->AccessibleChanged();
+    refreshRecords();
 }

@@ -4,6 +4,7 @@
 
 #include "window/Unit1.h"
 #include "window/layout.h"
+#include "window/records_view.h"
 #include "window/sentences.h"
 
 using namespace tree_unit;
@@ -77,6 +78,9 @@ void TForm1::bindEvents() {
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnShow = [this](TObject*) {
+        if (recordsAtStart) openRecords(false);
+    };
     OnKeyDown = [this](TObject* s, uint16_t key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnMarksHidden = [this](TObject* s) { FormMarksHidden(s); };
     Image1->OnClick = [this](TObject* s) { Image1Click(s); };
@@ -144,9 +148,10 @@ void TForm1::showStatus() {
     previoustext->SetCaption(std::to_string(e.previous));
     nexttext->SetCaption(std::to_string(e.next));
     freeText->SetCaption(std::to_string(freeCount));
+    refreshRecords();
 }
 
-void TForm1::markElement(TElementNr n) {
+void TForm1::moveMark(TElementNr n) {
     const TElementNr was = rules::markElement(markedElement, n);
     if (was != 0) {
         drawElement(was);
@@ -155,7 +160,14 @@ void TForm1::markElement(TElementNr n) {
     drawElement(n);
     showElement(n);
     showStatus();
-    tell(sentences::marked(n));
+}
+
+void TForm1::markElement(TElementNr n) {
+    moveMark(n);
+    recordTable::TStep step;
+    step.kind = recordTable::skMark;
+    step.to = n;
+    tellStep(step, sentences::marked(n));
 }
 
 void TForm1::unmarkElement() {
@@ -163,7 +175,9 @@ void TForm1::unmarkElement() {
     if (was == 0) return;
     drawElement(was);
     showElement(was);
-    tell(sentences::unmarked(was));
+    recordTable::TStep step;
+    step.kind = recordTable::skMark;
+    tellStep(step, sentences::unmarked(was));
 }
 
 void TForm1::initBtnClick(TObject*) {
@@ -175,22 +189,33 @@ void TForm1::initBtnClick(TObject*) {
     clearPaintBox(actionbox);
     actionbox->AccessibleChanged();
     showStatus();
-    tell(sentences::init());
+    recordTable::TStep step;
+    step.kind = recordTable::skInit;
+    tellStep(step, sentences::init());
 }
 
 // One step of the walk per press: the mark moves to the element reached.
 void TForm1::downbtnClick(TObject*) {
+    recordTable::TStep step;
+    step.kind = recordTable::skScan;
+    step.from = markedElement;
+    step.incoming = scanMove;
     TElementNr reached = 0;
-    const TElementNr from = markedElement;
     const rules::TRefusal r = rules::scanStep(markedElement, scanMove, reached);
     report(r);
     if (r != rules::rfNone) return;
-    if (reached != 0)
+    step.taken = scanMove;
+    step.to = reached;
+    // While the records window is open, the step's line alone is told: it
+    // names the element reached.
+    if (reached != 0 && recordsView)
+        moveMark(reached);
+    else if (reached != 0)
         markElement(reached);
     else
         msglabel->SetCaption(catalogue::tr(msgWalkEnded));
     showStatus();
-    tell(sentences::scan(from, scanMove, reached));
+    tellStep(step, sentences::scan(step.from, step.taken, reached));
 }
 
 // The logo opens the web page; where no browser can be started, the message

@@ -34,7 +34,7 @@ run -- --version
 run -- --help
 [ "$status" = 0 ] || fail "--help: status $status"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
-for word in "Usage: norvant" --help --version README.md; do
+for word in "Usage: norvant" --help --version --records README.md; do
   [[ $out == *"$word"* ]] || fail "--help does not mention $word"
 done
 
@@ -64,7 +64,12 @@ misspelt.option   --verison
 plain.word        tree.txt
 toolkit.option    -platform
 after.help        --help extra
+after.records     --records --verison
 CASES
+
+# --records opens a window, so it does not keep --version from being answered.
+run -- --records --version
+[ "$status" = 0 ] && [ "$out" = "norvant $version" ] || fail "--records --version: status $status, printed '$out'"
 
 # No window system to reach: one line naming the variable to check, status 1.
 while read -r label check vars; do

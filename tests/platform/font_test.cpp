@@ -55,3 +55,41 @@ TEST(ArialStandIn, IsTheExpectedPlainFace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell height is met by the largest pixel size whose cell fits in it. The
+// size is found from the face's proportions rather than by measuring each
+// size tried, so each cell is checked against the pixel sizes measured one by
+// one, in several styles and in no particular order of heights.
+TEST(CellHeight, IsMetByTheLargestPixelSizeThatFits) {
+    TBitmap bmp;
+    bmp.SetWidth(10);
+    bmp.SetHeight(10);
+    TCanvas* c = bmp.Canvas();
+    const auto cellOf = [c](const char* family, int height, TFontStyles style) {
+        c->Font.Name = family;
+        c->Font.Height = height;
+        c->Font.Style = style;
+        return c->TextHeight("8");
+    };
+    const char* const families[] = {"Arial", std::getenv("NORVANT_EXPECTED_FAMILY")};
+    for (const char* family : families) {
+        if (family == nullptr) continue;
+        for (TFontStyles style : {TFontStyles{0}, fsBold, TFontStyles{fsBold | fsItalic}}) {
+            for (int cell : {40, 9, 18, 20, 16, 22, 15, 11, 14, 30, 25, 13}) {
+                // The cell first, so that the first cell of each style is
+                // met before any size of that style has been measured.
+                const int got = cellOf(family, cell, style);
+                const int gotWidth = c->TextWidth("placeChild-A 0123456789");
+                int px = 1;
+                while (cellOf(family, -(px + 1), style) <= cell) ++px;
+                EXPECT_EQ(got, cellOf(family, -px, style)) << family << " cell " << cell << " style " << int{style};
+                EXPECT_EQ(gotWidth, c->TextWidth("placeChild-A 0123456789"))
+                    << family << " cell " << cell << " style " << int{style} << ": not drawn at " << px << " px";
+            }
+        }
+    }
+}
+
+}  // namespace

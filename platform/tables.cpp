@@ -1,0 +1,376 @@
+// The table window: a label and a stock table view over a model of cells.
+#include "platform/tables.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/surface.h"
+#include "platform/tables_p.h"
+#include "platform/widget.h"
+
+namespace {
+
+// Room around a cell's or a header's text, on each side.
+constexpr int cellPadding = 4;
+// The line above the table shows this many lines of text before it scrolls.
+constexpr int lineRows = 5;
+constexpr int margin = 6;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+class CellModel : public QAbstractTableModel {
+public:
+    CellModel(int rows, int columns)
+        : rows_(rows),
+          columns_(columns),
+          cells_(static_cast<size_t>(rows * columns)),
+          columnHeaders_(columns),
+          rowHeaders_(rows),
+          rowNames_(rows) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const TTableCell& c = cell(index.row(), index.column());
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::AccessibleTextRole: return qs(c.text);
+            case Qt::AccessibleDescriptionRole: return qs(c.description);
+            case Qt::BackgroundRole:
+                if (c.color == clWindow) return {};
+                return toQColor(c.color);
+            case Qt::FontRole:
+                if (!c.bold) return {};
+                return boldFont_;
+            default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal) {
+            if (section < 0 || section >= columns_) return {};
+            if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return qs(columnHeaders_[section]);
+            return {};
+        }
+        if (section < 0 || section >= rows_) return {};
+        if (role == Qt::DisplayRole) return qs(rowHeaders_[section]);
+        if (role == Qt::AccessibleTextRole)
+            return qs(rowNames_[section].empty() ? rowHeaders_[section] : rowNames_[section]);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    const TTableCell& cell(int row, int column) const { return cells_[static_cast<size_t>(row * columns_ + column)]; }
+
+    // The cell changes now; the view hears of it once the events being handled
+    // are done, in one notice for every cell changed meanwhile.
+    void setCell(int row, int column, const TTableCell& c) {
+        TTableCell& slot = cells_[static_cast<size_t>(row * columns_ + column)];
+        if (slot == c) return;
+        slot = c;
+        if (!dirty_) {
+            dirty_ = true;
+            top_ = bottom_ = row;
+            left_ = right_ = column;
+            QMetaObject::invokeMethod(
+                this, [this] { flush(); }, Qt::QueuedConnection);
+        } else {
+            top_ = std::min(top_, row);
+            bottom_ = std::max(bottom_, row);
+            left_ = std::min(left_, column);
+            right_ = std::max(right_, column);
+        }
+    }
+
+    void setColumnHeader(int column, const std::string& caption) {
+        columnHeaders_[column] = caption;
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    }
+    void setRowHeader(int row, const std::string& caption, const std::string& name) {
+        rowHeaders_[row] = caption;
+        rowNames_[row] = name;
+        emit headerDataChanged(Qt::Vertical, row, row);
+    }
+    void setBoldFont(const QFont& f) { boldFont_ = f; }
+    const std::vector<std::string>& columnHeaders() const { return columnHeaders_; }
+
+private:
+    void flush() {
+        if (!dirty_) return;
+        dirty_ = false;
+        emit dataChanged(index(top_, left_), index(bottom_, right_));
+    }
+    int rows_, columns_;
+    std::vector<TTableCell> cells_;
+    std::vector<std::string> columnHeaders_, rowHeaders_, rowNames_;
+    QFont boldFont_;
+    bool dirty_ = false;
+    int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
+};
+
+// The table view: the moves of the current cell are the view's own, every
+// other key is the owner's.
+class CellView : public QTableView {
+public:
+    explicit CellView(QWidget* parent) : QTableView(parent) {}
+    TTableWindow* owner = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown: QTableView::keyPressEvent(e); return;
+            default: break;
+        }
+        if (e->isAutoRepeat()) return;
+        uint16_t key = 0;
+        const int k = e->key();
+        if (e->matches(QKeySequence::Copy))
+            key = 'C';
+        else if (k == Qt::Key_Escape)
+            key = vkEscape;
+        else if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
+            key = vkTab;
+        else if (k == Qt::Key_Space)
+            key = vkSpace;
+        else if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            key = vkReturn;
+        else if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+            key = static_cast<uint16_t>(k);
+        if (key == 0 || owner == nullptr || !owner->OnKeyDown) {
+            e->ignore();
+            return;
+        }
+        TShiftState shift = 0;
+        if (e->modifiers() & Qt::ShiftModifier || k == Qt::Key_Backtab) shift |= ssShift;
+        if (e->modifiers() & Qt::ControlModifier || e->matches(QKeySequence::Copy)) shift |= ssCtrl;
+        if (e->modifiers() & Qt::AltModifier) shift |= ssAlt;
+        // The owner may free the window from here: nothing of it is used after.
+        owner->OnKeyDown(owner, key, shift);
+    }
+    // Tab is a key for the owner, not a move to another widget.
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
+// The top-level window: closing it from its frame tells the owner.
+class TableFrame : public QWidget {
+public:
+    explicit TableFrame(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    TTableWindow* owner = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        QWidget::closeEvent(e);
+        if (owner != nullptr && owner->OnClose) {
+            TTableWindow* o = owner;
+            QMetaObject::invokeMethod(
+                this,
+                [this, o] {
+                    if (owner == o && o->OnClose) o->OnClose(o);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+};
+
+}  // namespace
+
+struct TTableWindow::Impl {
+    QPointer<TableFrame> frame;
+    QLabel* line = nullptr;
+    QScrollArea* lineArea = nullptr;
+    CellView* view = nullptr;
+    CellModel* model = nullptr;
+    std::string lineText;
+};
+
+TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>()) {
+    QWidget* parent = Application->MainForm() != nullptr ? Application->MainForm()->Widget() : nullptr;
+    auto* frame = new TableFrame(parent);
+    frame->owner = this;
+    impl_->frame = frame;
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
+
+    impl_->line = new QLabel;
+    impl_->line->setWordWrap(true);
+    impl_->line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    impl_->line->setTextFormat(Qt::PlainText);
+    impl_->lineArea = new QScrollArea(frame);
+    impl_->lineArea->setWidget(impl_->line);
+    impl_->lineArea->setWidgetResizable(true);
+    impl_->lineArea->setFrameShape(QFrame::NoFrame);
+    impl_->lineArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    impl_->lineArea->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(impl_->lineArea);
+
+    impl_->model = new CellModel(rows, columns);
+    impl_->model->setParent(frame);
+    impl_->view = new CellView(frame);
+    impl_->view->owner = this;
+    impl_->view->setModel(impl_->model);
+    impl_->view->setSelectionMode(QAbstractItemView::SingleSelection);
+    impl_->view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    impl_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    impl_->view->setTabKeyNavigation(false);
+    impl_->view->setWordWrap(false);
+    impl_->view->setTextElideMode(Qt::ElideNone);
+    impl_->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    impl_->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    impl_->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    impl_->view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    impl_->view->horizontalHeader()->setHighlightSections(false);
+    impl_->view->verticalHeader()->setHighlightSections(false);
+    layout->addWidget(impl_->view, 1);
+    frame->setFocusProxy(impl_->view);
+}
+
+TTableWindow::~TTableWindow() {
+    // The toolkit's objects go once the events being handled are done, so
+    // that a key or a close of this window may free it.
+    if (TableFrame* frame = impl_->frame) {
+        frame->owner = nullptr;
+        impl_->view->owner = nullptr;
+        frame->hide();
+        frame->deleteLater();
+    }
+}
+
+int TTableWindow::RowCount() const { return impl_->model->rowCount({}); }
+int TTableWindow::ColumnCount() const { return impl_->model->columnCount({}); }
+
+void TTableWindow::SetCaption(const std::string& caption) {
+    impl_->frame->setWindowTitle(qs(caption));
+    impl_->view->setAccessibleName(qs(caption));
+}
+
+void TTableWindow::SetFont(const TFont& font) {
+    const QFont& f = toQFont(font);
+    impl_->frame->setFont(f);
+    QFont bold = f;
+    bold.setBold(true);
+    impl_->model->setBoldFont(bold);
+    const QFontMetrics m(f);
+    impl_->view->verticalHeader()->setDefaultSectionSize(m.height() + cellPadding);
+    impl_->lineArea->setFixedHeight(m.lineSpacing() * lineRows);
+}
+
+void TTableWindow::SetColumnHeader(int column, const std::string& caption) {
+    impl_->model->setColumnHeader(column, caption);
+}
+
+void TTableWindow::SetRowHeader(int row, const std::string& caption, const std::string& name) {
+    impl_->model->setRowHeader(row, caption, name);
+}
+
+void TTableWindow::SetCell(int row, int column, const TTableCell& cell) { impl_->model->setCell(row, column, cell); }
+const TTableCell& TTableWindow::Cell(int row, int column) const { return impl_->model->cell(row, column); }
+
+void TTableWindow::SetLine(const std::string& line) {
+    if (line == impl_->lineText) return;
+    impl_->lineText = line;
+    impl_->line->setText(qs(line));
+}
+
+const std::string& TTableWindow::Line() const { return impl_->lineText; }
+
+void TTableWindow::FitColumns(const std::vector<std::string>& widest, int height) {
+    QTableView* v = impl_->view;
+    const QFontMetrics cells(impl_->frame->font());
+    QFont boldFont = impl_->frame->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    // A header's text has the style's margin and the padding on each side;
+    // measured in bold, which some styles draw headers in.
+    const int headerRoom = 2 * (v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v) + cellPadding);
+    int width = 0;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        int w = headerRoom +
+                bold.horizontalAdvance(impl_->model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (c < static_cast<int>(widest.size()))
+            w = std::max(w, bold.horizontalAdvance(qs(widest[c])) + 2 * cellPadding);
+        for (int r = 0; r < RowCount(); ++r)
+            w = std::max(w, cells.horizontalAdvance(qs(Cell(r, c).text)) + 2 * cellPadding);
+        v->horizontalHeader()->resizeSection(c, w);
+        width += w;
+    }
+    int headerWidth = 0;
+    for (int r = 0; r < RowCount(); ++r)
+        headerWidth = std::max(
+            headerWidth,
+            headerRoom + bold.horizontalAdvance(impl_->model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()));
+    v->verticalHeader()->setFixedWidth(headerWidth);
+    width += headerWidth + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v) + 2 * v->frameWidth();
+    v->setFixedWidth(width);
+    impl_->frame->setFixedSize(width + 2 * margin, height);
+}
+
+int TTableWindow::FrameWidth() const { return impl_->frame->frameGeometry().width(); }
+int TTableWindow::FrameHeight() const { return impl_->frame->frameGeometry().height(); }
+void TTableWindow::MoveTo(int x, int y) { impl_->frame->move(x, y); }
+
+void TTableWindow::Show(bool activate) {
+    impl_->frame->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    // The toolkit adds the program's name to a title that does not end in
+    // it; this window's caption names the program already. The title is
+    // given to the window system as the window is made, at its first show.
+    const QString name = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QString());
+    impl_->frame->show();
+    QGuiApplication::setApplicationDisplayName(name);
+    impl_->frame->raise();
+    if (activate) impl_->frame->activateWindow();
+    impl_->view->setFocus();
+}
+
+bool TTableWindow::Visible() const { return impl_->frame->isVisible(); }
+int TTableWindow::CurrentRow() const { return impl_->view->currentIndex().row(); }
+int TTableWindow::CurrentColumn() const { return impl_->view->currentIndex().column(); }
+
+QWidget* tableViewOf(const TTableWindow& window) { return window.Private()->view; }
+
+namespace {
+TRect toRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+}  // namespace
+
+TRect FrameOnScreen(TForm* form) { return toRect(form->Widget()->frameGeometry()); }
+
+TRect AvailableScreenArea(TForm* form) {
+    QScreen* screen = form->Widget()->screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? toRect(screen->availableGeometry()) : TRect{};
+}
+
+TRect ControlOnScreen(TControl* control) {
+    QWidget* w = control->Widget();
+    return toRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
+void CopyToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }

@@ -1,0 +1,91 @@
+// A second top-level window that shows a table: one line of text above a grid
+// of cells with a header over each column and before each row. It is the
+// toolkit's stock table view behind a model of the cells set here, so the
+// toolkit draws it at the desktop's scale and tells a screen reader a real
+// table: its headers, each cell's text and description, the current cell.
+// Arrows, Home, End and the page keys move the current cell; every other key
+// goes to OnKeyDown. The window frees its toolkit objects once the events being
+// handled are done, so it may be freed from its own OnKeyDown or OnClose.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+
+class TForm;
+
+// One cell as it is shown and told.
+struct TTableCell {
+    std::string text;
+    // What a screen reader hears after the text; empty: nothing more.
+    std::string description;
+    TColor color = clWindow;  // the cell's background
+    bool bold = false;
+    bool operator==(const TTableCell&) const = default;
+};
+
+class TTableWindow : public TObject {
+public:
+    TTableWindow(int rows, int columns);
+    ~TTableWindow() override;
+    TTableWindow(const TTableWindow&) = delete;
+    TTableWindow& operator=(const TTableWindow&) = delete;
+
+    int RowCount() const;
+    int ColumnCount() const;
+    void SetCaption(const std::string& caption);
+    // The font of the line, the headers and the cells.
+    void SetFont(const TFont& font);
+
+    // The headers: a column's caption; a row's caption as shown and the name
+    // a screen reader says for it (empty: the caption).
+    void SetColumnHeader(int column, const std::string& caption);
+    void SetRowHeader(int row, const std::string& caption, const std::string& name = "");
+    // A cell's text, description, colour and weight. Shown and told once the
+    // events being handled are done; a cell set to what it holds costs nothing.
+    void SetCell(int row, int column, const TTableCell& cell);
+    const TTableCell& Cell(int row, int column) const;
+    // The line above the table, a label that a screen reader reads as text.
+    void SetLine(const std::string& line);
+    const std::string& Line() const;
+
+    // The columns as wide as the widest of their texts given here, their
+    // header's and the cells' now; the client area as wide as the table then
+    // is, and `height` high.
+    void FitColumns(const std::vector<std::string>& widest, int height);
+    // The frame's size and its corner on the screen.
+    int FrameWidth() const;
+    int FrameHeight() const;
+    void MoveTo(int x, int y);
+
+    // Shows the window; `activate`: it takes the keys at once.
+    void Show(bool activate);
+    bool Visible() const;
+    // The current cell, where the arrows have moved it; -1 before there is one.
+    int CurrentRow() const;
+    int CurrentColumn() const;
+
+    // A key the table does not use itself, with the shift state; Ctrl+C comes
+    // as 'C' with ssCtrl.
+    TKeyEvent OnKeyDown;
+    // The window was closed from its frame.
+    TNotifyEvent OnClose;
+
+    // The toolkit's objects, for the layer itself.
+    struct Impl;
+    Impl* Private() const { return impl_.get(); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// The form's frame on the screen, and the part of its screen that windows may
+// cover (the whole screen less the desktop's panels).
+TRect FrameOnScreen(TForm* form);
+TRect AvailableScreenArea(TForm* form);
+// A control's client area on the screen.
+TRect ControlOnScreen(TControl* control);
+
+// Puts plain text on the clipboard.
+void CopyToClipboard(const std::string& text);

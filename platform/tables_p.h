@@ -1,0 +1,7 @@
+// The table window's view, for the layer's own simulation of input.
+#pragma once
+
+class QWidget;
+class TTableWindow;
+
+QWidget* tableViewOf(const TTableWindow& window);

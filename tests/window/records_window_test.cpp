@@ -1,0 +1,132 @@
+// The records window on the real main window: its cells and highlights after
+// the mouse's edits and the scan, what a screen reader reads of it, its keys.
+#include <string>
+
+#include "tests/window/window_fixture.h"
+#include "window/records_view.h"
+
+using namespace tree_unit;
+
+namespace {
+
+// Columns of the table, rows counted from 0 for element 1.
+constexpr int cState = recordTable::fdState, cParent = recordTable::fdParent, cChild = recordTable::fdChild,
+              cNext = recordTable::fdNext, cColumn = recordTable::fdColumn;
+int row(TElementNr n) { return static_cast<int>(n) - 1; }
+
+}  // namespace
+
+struct RecordsWindow : MainWindow {
+    void SetUp() override {
+        MainWindow::SetUp();
+        simulate::keyPress(form, 'R');
+        ASSERT_NE(form->recordsView, nullptr);
+    }
+    TTableWindow& table() { return form->recordsView->Table(); }
+    const TTableCell& cell(TElementNr n, int column) { return table().Cell(row(n), column); }
+    std::string told() const { return form->msglabel->Accessible.text; }
+};
+
+TEST_F(RecordsWindow, ADropShowsItsChangesWithTheOldValuesAndSaysThem) {
+    // The keys opened it; the mouse works the main window as ever.
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    const std::string line =
+        "insCB 2 (0): element 2 became the last child of element 1. Changed: element 1 child 0 -> 2; element 2 "
+        "parent 0 -> 1, state free -> in the tree.";
+    EXPECT_EQ(table().Line(), line);
+    EXPECT_EQ(told(), line);
+
+    EXPECT_EQ(cell(1, cChild).text, "0 -> 2");
+    EXPECT_EQ(cell(1, cChild).color, recordsChangedColor);
+    EXPECT_EQ(cell(2, cParent).text, "0 -> 1");
+    EXPECT_EQ(cell(2, cState).text, "free -> in the tree");
+    EXPECT_EQ(cell(2, cColumn).text, "8 -> 2");  // laid out again after the drop
+    EXPECT_EQ(cell(3, recordTable::fdRow).text, "2 -> 1");
+    // The marked row in the marked colour where no change covers it; the
+    // rest as the desktop's window.
+    EXPECT_EQ(cell(1, cParent).text, "0");
+    EXPECT_EQ(cell(1, cParent).color, markedColor);
+    EXPECT_EQ(cell(2, cNext).text, "0");
+    EXPECT_EQ(cell(2, cNext).color, clWindow);
+
+    // The next step clears them: a scan moves the mark from element 1 down
+    // the child link, which is the field it highlights.
+    clickButton(form->downbtn);
+    EXPECT_EQ(table().Line(),
+              "scan: from 1 down its child link to 2: 1 was entered for the first time, so the walk tries the child "
+              "first.");
+    EXPECT_EQ(told(), table().Line());
+    EXPECT_EQ(cell(1, cChild).text, "2");
+    EXPECT_EQ(cell(1, cChild).color, recordsFollowedColor);
+    EXPECT_EQ(cell(2, cParent).text, "1");
+    EXPECT_EQ(cell(2, cParent).color, markedColor);
+    EXPECT_EQ(cell(1, cParent).color, clWindow);
+}
+
+TEST_F(RecordsWindow, IsATableToAScreenReaderWithHeadersAndChangedCells) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    const simulate::TAccessibleTable t = simulate::accessibleTable(table());
+    EXPECT_TRUE(t.isTable);
+    EXPECT_EQ(t.name, "Norvant records");
+    EXPECT_EQ(t.rows, 50);
+    EXPECT_EQ(t.columns, 8);
+
+    const simulate::TAccessibleCell changed = simulate::accessibleCell(table(), row(1), cChild);
+    EXPECT_EQ(changed.name, "0 -> 2");
+    EXPECT_EQ(changed.description, "changed from 0; the marked element");
+    EXPECT_EQ(changed.columnHeader, "child");
+    EXPECT_EQ(changed.rowHeader, "element 1");
+    const simulate::TAccessibleCell plain = simulate::accessibleCell(table(), row(4), recordTable::fdLinkStatus);
+    EXPECT_EQ(plain.name, "free");
+    EXPECT_EQ(plain.description, "");
+    EXPECT_EQ(plain.columnHeader, "link status");
+}
+
+TEST_F(RecordsWindow, ArrowsMoveThroughTheCellsCtrlCCopiesEscAndRClose) {
+    TTableWindow& t = table();
+    simulate::keyPressIn(t, vkDown);
+    simulate::keyPressIn(t, vkDown);
+    simulate::keyPressIn(t, vkRight);
+    EXPECT_EQ(t.CurrentRow(), 2);
+    EXPECT_EQ(t.CurrentColumn(), 1);
+
+    simulate::keyPressIn(t, 'C', ssCtrl);
+    const std::string text = simulate::clipboardText();
+    EXPECT_EQ(text, form->recordsView->Text());
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "element\tstate\tlink status\tparent\tchild\tnext\tprevious\tcolumn\trow");
+
+    // The main window's keys work here too: S scans, from element 1 alone.
+    simulate::keyPressIn(t, 'S');
+    EXPECT_EQ(form->recordsView->Table().Line(), "scan: the walk has ended at 1: it has no link left to follow.");
+
+    simulate::keyPressIn(t, vkEscape);
+    EXPECT_EQ(form->recordsView, nullptr);
+    simulate::keyPress(form, 'R');
+    ASSERT_NE(form->recordsView, nullptr);
+    simulate::keyPressIn(form->recordsView->Table(), 'R');
+    EXPECT_EQ(form->recordsView, nullptr);
+}
+
+// The row of the keyboard focus in the tree picture is bold, once keys show it.
+TEST_F(RecordsWindow, ShowsTheKeyboardFocusRow) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    EXPECT_FALSE(cell(1, cState).bold);  // the mouse hid the marks
+    simulate::keyPress(form, vkRight);
+    ASSERT_EQ(form->focusedElement(), 2u);
+    EXPECT_TRUE(cell(2, cNext).bold);
+    EXPECT_EQ(cell(2, cNext).color, recordsFocusColor);
+    EXPECT_FALSE(cell(1, cNext).bold);
+}
+
+// Closed, the window keeps nothing, and the steps tell their own sentences.
+TEST_F(MainWindow, ClosedRecordsWindowKeepsNothing) {
+    EXPECT_EQ(form->recordsView, nullptr);
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    EXPECT_EQ(form->recordsView, nullptr);
+    EXPECT_EQ(form->msglabel->Accessible.text, "element 2 placed as the last child of element 1");
+}

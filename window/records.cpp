@@ -1,0 +1,347 @@
+// The records window's rules: the records, their comparison, the step's line,
+// the walk explained, the table as text and the window's place.
+#include "window/records.h"
+
+#include <algorithm>
+
+#include "window/catalogue.h"
+
+using namespace tree_unit;
+using catalogue::format;
+using catalogue::num;
+using catalogue::tr;
+
+namespace recordTable {
+
+namespace {
+
+// At most this many steps walk the tree: every element is entered once and
+// left at most twice more, so links that never end the walk stop here.
+constexpr int walkBound = 4 * maxElement;
+
+// Marks in `reached` element 1 and every element the walk from it enters.
+void markTree(std::array<bool, maxElement + 1>& reached) {
+    reached.fill(false);
+    if (elements[1].used == 0) return;
+    reached[1] = true;
+    TElementNr e = 1;
+    TScanMove move = smChild;
+    for (int i = 0; i < walkBound; ++i) {
+        move = tree_unit::scanStep(e, move);
+        if (move == smNone) return;
+        if (move == smChild || move == smNext) reached[e] = true;
+    }
+}
+
+}  // namespace
+
+void snapshot(TRecords& out) {
+    std::array<bool, maxElement + 1> inTree;
+    markTree(inTree);
+    for (TElementNr n = 1; n <= maxElement; ++n) {
+        const TElement& e = elements[n];
+        auto& f = out[n].field;
+        f[fdState] = e.used == 0 ? rsFree : inTree[n] ? rsInTree : rsSetAside;
+        f[fdLinkStatus] = linkStatus(n);
+        f[fdParent] = e.parent;
+        f[fdChild] = e.child;
+        f[fdNext] = e.next;
+        f[fdPrevious] = e.previous;
+        f[fdColumn] = e.x;
+        f[fdRow] = e.y;
+    }
+}
+
+std::vector<TChange> compare(const TRecords& before, const TRecords& after) {
+    std::vector<TChange> changes;
+    for (TElementNr n = 1; n <= maxElement; ++n) {
+        if (before[n] == after[n]) continue;
+        for (uint8_t f = 0; f < fdCount; ++f) {
+            const uint32_t b = before[n].field[f], a = after[n].field[f];
+            if (b != a) changes.push_back({n, static_cast<TField>(f), b, a});
+        }
+    }
+    return changes;
+}
+
+// The link labels are the record's own field names, which are not translated.
+std::string fieldHeader(TField f) {
+    switch (f) {
+        case fdState: return tr(NV_TEXT("records", "state"));
+        case fdLinkStatus: return tr(NV_TEXT("records", "link status"));
+        case fdParent: return "parent";
+        case fdChild: return "child";
+        case fdNext: return "next";
+        case fdPrevious: return "previous";
+        case fdColumn: return tr(NV_TEXT("records", "column"));
+        default: return tr(NV_TEXT("records", "row"));
+    }
+}
+
+// The link status in the element overview's words.
+std::string valueText(TField f, uint32_t value) {
+    if (f == fdState) {
+        switch (value) {
+            case rsFree: return tr(NV_TEXT("records", "free"));
+            case rsInTree: return tr(NV_TEXT("records", "in the tree"));
+            default: return tr(NV_TEXT("records", "set aside"));
+        }
+    }
+    if (f == fdLinkStatus) {
+        switch (value) {
+            case 0: return tr(NV_TEXT("records", "free"));
+            case 1: return tr(NV_TEXT("records", "linked"));
+            default: return tr(NV_TEXT("records", "not linked back"));
+        }
+    }
+    return num(value);
+}
+
+std::string cellText(TField f, uint32_t before, uint32_t after) {
+    if (before == after) return valueText(f, after);
+    return format(NV_TEXT("records", "%1 -> %2"), {valueText(f, before), valueText(f, after)});
+}
+
+TField followedField(TScanMove taken) {
+    switch (taken) {
+        case smParent: return fdParent;
+        case smChild: return fdChild;
+        case smNext: return fdNext;
+        case smPrevious: return fdPrevious;
+        default: return fdCount;
+    }
+}
+
+namespace {
+
+// The walk's rule table, one row for each move a step can take after each
+// kind of arrival, in the learner's words: %1 the element left, %2 the one
+// reached.
+struct TWalkRow {
+    bool firstEntry;  // arrived by smChild or smNext; else by the move below
+    TScanMove incoming;
+    TScanMove taken;
+    catalogue::TText sentence;
+};
+
+const TWalkRow walkRows[] = {
+    {true, smNone, smChild,
+     NV_TEXT("records",
+             "scan: from %1 down its child link to %2: %1 was entered for the first time, so the walk "
+             "tries the child first.")},
+    {true, smNone, smNext,
+     NV_TEXT("records",
+             "scan: from %1 on its next link to %2: %1 was entered for the first time and has no child, "
+             "so the walk goes on to the next sibling.")},
+    {true, smNone, smPrevious,
+     NV_TEXT("records",
+             "scan: from %1, no child and no next: back by its previous link to %2, along the siblings "
+             "to the first one.")},
+    {true, smNone, smParent,
+     NV_TEXT("records", "scan: from %1, no child, no next and no previous: up by its parent link to %2.")},
+    {false, smPrevious, smPrevious,
+     NV_TEXT("records",
+             "scan: from %1 back by its previous link to %2: the walk is going back along the siblings "
+             "to the first one.")},
+    {false, smPrevious, smParent,
+     NV_TEXT("records",
+             "scan: from %1 up by its parent link to %2: %1 is the first of its siblings, so the walk "
+             "goes up.")},
+    {false, smParent, smNext,
+     NV_TEXT("records",
+             "scan: from %1 on its next link to %2: the walk came up from the children of %1, so it goes "
+             "on to the next sibling.")},
+    {false, smParent, smPrevious,
+     NV_TEXT("records", "scan: from %1, back from its children and no next: back by its previous link to %2.")},
+    {false, smParent, smParent,
+     NV_TEXT("records",
+             "scan: from %1, back from its children, no next and no previous: up by its parent link to "
+             "%2.")},
+};
+
+}  // namespace
+
+std::string walkSentence(TElementNr from, TScanMove incoming, TScanMove taken, TElementNr to) {
+    if (from == 0) return tr(NV_TEXT("records", "scan: no element marked, so the walk has nowhere to start."));
+    if (taken == smNone) {
+        if (incoming == smNone)
+            return tr(NV_TEXT("records", "scan: the walk has ended; mark an element to start a new walk there."));
+        return format(NV_TEXT("records", "scan: the walk has ended at %1: it has no link left to follow."),
+                      {num(from)});
+    }
+    const bool firstEntry = incoming == smChild || incoming == smNext;
+    for (const TWalkRow& row : walkRows) {
+        if (row.taken != taken) continue;
+        if (row.firstEntry ? firstEntry : row.incoming == incoming) return format(row.sentence, {num(from), num(to)});
+    }
+    return "";
+}
+
+namespace {
+
+// What an edit did, %1 the source, %2 the target.
+std::string editSentence(TEditMode m, TElementNr s, TElementNr t) {
+    switch (m) {
+        case emPlaceA:
+            return format(NV_TEXT("records", "element %1 became the next sibling of element %2."), {num(s), num(t)});
+        case emPlaceB:
+            return format(NV_TEXT("records", "element %1 became the previous sibling of element %2."),
+                          {num(s), num(t)});
+        case emPlaceChildA:
+            return format(NV_TEXT("records", "element %1 became the last child of element %2."), {num(s), num(t)});
+        case emPlaceChildB:
+            return format(NV_TEXT("records", "element %1 became the first child of element %2."), {num(s), num(t)});
+        case emReplace:
+            return format(NV_TEXT("records",
+                                  "element %1 took the place of element %2, which is set aside with its "
+                                  "subtree."),
+                          {num(s), num(t)});
+        case emDelete:
+            return format(NV_TEXT("records", "element %1 left the tree and is set aside with its subtree."), {num(s)});
+        default: return "";
+    }
+}
+
+std::string undoSentence(uint32_t entries) {
+    if (entries == 0) return tr(NV_TEXT("records", "undo: the journal is empty, nothing to take back."));
+    if (entries == 1) return tr(NV_TEXT("records", "undo: the last edit taken back."));
+    return format(NV_TEXT("records", "undo: %1 linked edits taken back."), {num(entries)});
+}
+
+std::string markSentence(TElementNr to) {
+    if (to == 0) return tr(NV_TEXT("records", "mark: no element marked."));
+    return format(NV_TEXT("records", "mark: element %1 marked; a new walk starts there."), {num(to)});
+}
+
+// The step itself, before the list of changes.
+std::string stepSentence(const TStep& step) {
+    switch (step.kind) {
+        case skEdit:
+            return format(NV_TEXT("records", "%1: %2"),
+                          {step.journalLine, editSentence(step.mode, step.source, step.target)});
+        case skUndo: return undoSentence(step.entries);
+        case skPurge: return tr(NV_TEXT("records", "purge: the journal is empty; what it held aside is free."));
+        case skInit: return tr(NV_TEXT("records", "init: element 1 alone, 49 free elements, the journal empty."));
+        case skScan: return walkSentence(step.from, step.incoming, step.taken, step.to);
+        default: return markSentence(step.to);
+    }
+}
+
+// The fields the line lists, in the order it lists them: the four links,
+// then the state they put the element in.
+constexpr TField toldFields[] = {fdParent, fdChild, fdNext, fdPrevious, fdState};
+
+std::string fieldChange(const TChange& c) {
+    return format(NV_TEXT("records", "%1 %2 -> %3"),
+                  {fieldHeader(c.field), valueText(c.field, c.before), valueText(c.field, c.after)});
+}
+
+}  // namespace
+
+std::string stepLine(const TStep& step, const std::vector<TChange>& changes) {
+    std::string list;
+    for (size_t i = 0; i < changes.size();) {
+        // The changes of one element stand together, in the order of the columns.
+        size_t end = i;
+        while (end < changes.size() && changes[end].element == changes[i].element) ++end;
+        std::string fields;
+        for (TField f : toldFields) {
+            for (size_t j = i; j < end; ++j) {
+                if (changes[j].field != f) continue;
+                const std::string item = fieldChange(changes[j]);
+                fields = fields.empty() ? item : format(NV_TEXT("records", "%1, %2"), {fields, item});
+            }
+        }
+        if (!fields.empty()) {
+            const std::string item = format(NV_TEXT("records", "element %1 %2"), {num(changes[i].element), fields});
+            list = list.empty() ? item : format(NV_TEXT("records", "%1; %2"), {list, item});
+        }
+        i = end;
+    }
+    const std::string said = stepSentence(step);
+    if (list.empty()) {
+        // A scan or a mark changes no record; every other step says so.
+        if (step.kind == skScan || step.kind == skMark) return said;
+        return format(NV_TEXT("records", "%1 Nothing changed."), {said});
+    }
+    return format(NV_TEXT("records", "%1 Changed: %2."), {said, list});
+}
+
+std::string tabSeparated(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) text += '\t';
+            for (char ch : row[i]) text += (ch == '\t' || ch == '\n' || ch == '\r') ? ' ' : ch;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string tableText(const TRecords& now) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(maxElement + 1);
+    std::vector<std::string> header{"element"};
+    for (uint8_t f = 0; f < fdCount; ++f) header.push_back(fieldHeader(static_cast<TField>(f)));
+    rows.push_back(std::move(header));
+    for (TElementNr n = 1; n <= maxElement; ++n) {
+        std::vector<std::string> row{num(n)};
+        for (uint8_t f = 0; f < fdCount; ++f) row.push_back(valueText(static_cast<TField>(f), now[n].field[f]));
+        rows.push_back(std::move(row));
+    }
+    return tabSeparated(rows);
+}
+
+namespace {
+
+// The gap between the two windows' frames.
+constexpr int32_t besideGap = 8;
+
+int64_t overlap(const rules::TBox& a, const rules::TBox& b) {
+    const int64_t w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const int64_t h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool inside(const rules::TBox& box, const rules::TBox& area) {
+    return box.left >= area.left && box.top >= area.top && box.right <= area.right && box.bottom <= area.bottom;
+}
+
+// A corner moved so that a box of that size lies in the area where it fits,
+// against the area's left or top edge where it does not.
+int32_t clampInto(int32_t at, int32_t size, int32_t low, int32_t high) {
+    return std::max(low, std::min(at, high - size));
+}
+
+}  // namespace
+
+TPoint placeBeside(const rules::TBox& area, const rules::TBox& mainFrame, const rules::TBox& treePicture, int32_t width,
+                   int32_t height) {
+    const int32_t top = clampInto(mainFrame.top, height, area.top, area.bottom);
+    const int32_t left = clampInto(mainFrame.left, width, area.left, area.right);
+    const TPoint sides[] = {
+        {mainFrame.right + besideGap, top},
+        {mainFrame.left - besideGap - width, top},
+        {left, mainFrame.bottom + besideGap},
+        {left, mainFrame.top - besideGap - height},
+    };
+    for (const TPoint& p : sides) {
+        if (inside({p.x, p.y, p.x + width, p.y + height}, area)) return p;
+    }
+    // No side has room: each side pushed into the area, the one covering the
+    // least of the tree picture, the first of them on a tie.
+    TPoint best{};
+    int64_t least = -1;
+    for (const TPoint& s : sides) {
+        const TPoint p{clampInto(s.x, width, area.left, area.right), clampInto(s.y, height, area.top, area.bottom)};
+        const int64_t covered = overlap({p.x, p.y, p.x + width, p.y + height}, treePicture);
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = p;
+        }
+    }
+    return best;
+}
+
+}  // namespace recordTable

@@ -1,0 +1,109 @@
+// The records window's rules, apart from any drawing: the 50 records as the
+// table shows them, what a step changed in them (found by comparing the
+// records before and after it, whatever the step was), the line that says the
+// step in words, the walk's moves explained, the table as tab-separated text,
+// and where the window goes beside the main window.
+//
+// Standard library, the tree store, the window's rules and the catalogue only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tree/tree_unit.h"
+#include "window/rules.h"
+
+namespace recordTable {
+
+// The table's columns after the element's number, in their order.
+enum TField : uint8_t { fdState, fdLinkStatus, fdParent, fdChild, fdNext, fdPrevious, fdColumn, fdRow, fdCount };
+
+// Where an element stands: free, in the tree (reached from element 1), or set
+// aside by the journal (in use, reached from nowhere).
+enum TState : uint8_t { rsFree, rsInTree, rsSetAside };
+
+// One record as the table shows it: the state, the link status (0 not linked,
+// 1 linked, 2 not linked back), the four links, the column and the row.
+struct TRecord {
+    std::array<uint32_t, fdCount> field{};
+    bool operator==(const TRecord&) const = default;
+};
+
+// Records 1 to maxElement; slot 0 is never used.
+using TRecords = std::array<TRecord, tree_unit::maxElement + 1>;
+
+// The records as the store has them now. Reads the store only.
+void snapshot(TRecords& out);
+
+// One field that a step changed.
+struct TChange {
+    TElementNr element;
+    TField field;
+    uint32_t before, after;
+    bool operator==(const TChange&) const = default;
+};
+
+// Every field that differs between before and after, by element, then in the
+// order of the columns.
+std::vector<TChange> compare(const TRecords& before, const TRecords& after);
+
+// The column headers: "state", "link status", "parent", ... "row".
+std::string fieldHeader(TField f);
+// A value of field f as the table shows it: a state or a link status in words,
+// a number as a number.
+std::string valueText(TField f, uint32_t value);
+// A cell's text: its value, or "old -> new" when the step changed it.
+std::string cellText(TField f, uint32_t before, uint32_t after);
+
+// What a step was, as the window tells it before the comparison.
+enum TStepKind : uint8_t { skEdit, skUndo, skPurge, skInit, skScan, skMark };
+
+struct TStep {
+    TStepKind kind = skInit;
+    // An edit: its journal line as the journal view lists it, the mode, the
+    // source and the target (a deletion: the source alone).
+    std::string journalLine;
+    TEditMode mode = emNone;
+    TElementNr source = 0, target = 0;
+    // An undo: the journal entries it took back.
+    uint32_t entries = 0;
+    // A scan: the element the step left from (0: none marked), the move that
+    // had reached it and the move taken (smNone: the walk has ended). A mark:
+    // `to` is the element marked, 0 when the mark was taken away.
+    TElementNr from = 0, to = 0;
+    tree_unit::TScanMove incoming = tree_unit::smNone, taken = tree_unit::smNone;
+};
+
+// The scan step explained: where it went, by which link and why that link.
+std::string walkSentence(TElementNr from, tree_unit::TScanMove incoming, tree_unit::TScanMove taken, TElementNr to);
+
+// The field of `from` that a move follows (fdCount for smNone).
+TField followedField(tree_unit::TScanMove taken);
+
+// The line above the table: the step in words, then every change of the
+// state and the four links (the column and the row change with the picture's
+// layout and are shown in the table only).
+std::string stepLine(const TStep& step, const std::vector<TChange>& changes);
+
+// Rows of cells as tab-separated text, one line per row, each ending in a
+// newline. Tabs and line breaks inside a cell become spaces.
+std::string tabSeparated(const std::vector<std::vector<std::string>>& rows);
+
+// The whole table as tab-separated text with a header row, values as the
+// table shows them without the old ones.
+std::string tableText(const TRecords& now);
+
+// Where the records window's frame goes: beside the main window's frame where
+// the screen's area has room (right, then left, then below, then above), else
+// where it covers the least of the tree picture, inside the area where it fits.
+// Boxes on the screen; right and bottom exclusive. Returns the frame's corner.
+struct TPoint {
+    int32_t x, y;
+    bool operator==(const TPoint&) const = default;
+};
+TPoint placeBeside(const rules::TBox& area, const rules::TBox& mainFrame, const rules::TBox& treePicture, int32_t width,
+                   int32_t height);
+
+}  // namespace recordTable

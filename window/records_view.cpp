@@ -1,0 +1,187 @@
+// The records window: the table filled from the records, its line, its
+// highlights, its place beside the main window and its keys.
+#include "window/records_view.h"
+
+#include <vector>
+
+#include "window/Unit1.h"
+#include "window/catalogue.h"
+#include "window/layout.h"
+#include "window/sentences.h"
+
+using namespace tree_unit;
+using recordTable::fdCount;
+using recordTable::TField;
+
+namespace {
+
+// What marks a cell besides its value.
+constexpr uint8_t cmChanged = 1;   // the last step changed it
+constexpr uint8_t cmFollowed = 2;  // the field the last scan step followed
+constexpr uint8_t cmMarked = 4;    // a cell of the marked element's row
+constexpr uint8_t cmFocused = 8;   // a cell of the keyboard focus's row
+
+// The widest text a column can show: each pair of its values as a change.
+std::string widestText(TField f) {
+    if (f != recordTable::fdState && f != recordTable::fdLinkStatus)
+        return recordTable::cellText(f, maxElement, maxElement - 1);
+    std::string widest;
+    for (uint32_t a = 0; a < 3; ++a)
+        for (uint32_t b = 0; b < 3; ++b) {
+            const std::string t = recordTable::cellText(f, a, b);
+            if (t.size() > widest.size()) widest = t;
+        }
+    return widest;
+}
+
+}  // namespace
+
+TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCount) {
+    table_.SetCaption(catalogue::tr(NV_TEXT("records", "Norvant records")));
+    table_.SetFont(layout::formFont());
+    for (uint8_t f = 0; f < fdCount; ++f) table_.SetColumnHeader(f, recordTable::fieldHeader(static_cast<TField>(f)));
+    for (TElementNr n = 1; n <= maxElement; ++n)
+        table_.SetRowHeader(static_cast<int>(n) - 1, catalogue::num(n), sentences::element(n));
+    recordTable::snapshot(shown_);
+    before_ = shown_;
+    line_ = catalogue::tr(NV_TEXT("records", "The records as they are now; each step will show what it changed."));
+    table_.SetLine(line_);
+    fill();
+    std::vector<std::string> widest;
+    for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(static_cast<TField>(f)));
+    table_.FitColumns(widest, form->ClientHeight());
+    table_.OnKeyDown = [form](TObject*, uint16_t key, TShiftState shift) { form->recordsKeyDown(key, shift); };
+    table_.OnClose = [form](TObject*) { form->closeRecords(); };
+}
+
+void TRecordsView::Show(bool activate) {
+    const TRect area = AvailableScreenArea(form_);
+    const TRect frame = FrameOnScreen(form_);
+    const TRect tree = ControlOnScreen(form_->treebox);
+    const recordTable::TPoint at = recordTable::placeBeside(
+        {area.left, area.top, area.right, area.bottom}, {frame.left, frame.top, frame.right, frame.bottom},
+        {tree.left, tree.top, tree.right, tree.bottom}, table_.FrameWidth(), table_.FrameHeight());
+    table_.MoveTo(at.x, at.y);
+    table_.Show(activate);
+}
+
+const std::string& TRecordsView::Step(const recordTable::TStep& step) {
+    stepMade_ = true;
+    before_ = shown_;
+    recordTable::snapshot(shown_);
+    line_ = recordTable::stepLine(step, recordTable::compare(before_, shown_));
+    followedElement_ = 0;
+    followedField_ = fdCount;
+    if (step.kind == recordTable::skScan && step.taken != smNone) {
+        followedElement_ = step.from;
+        followedField_ = recordTable::followedField(step.taken);
+    }
+    table_.SetLine(line_);
+    fill();
+    return line_;
+}
+
+void TRecordsView::Refresh() {
+    recordTable::snapshot(shown_);
+    if (!stepMade_) before_ = shown_;
+    fill();
+}
+
+std::string TRecordsView::Text() const { return recordTable::tableText(shown_); }
+
+void TRecordsView::fill() {
+    const TElementNr marked = form_->markedElement;
+    const TElementNr focused = form_->MarksShown() ? form_->focusedElement() : 0;
+    for (TElementNr n = 1; n <= maxElement; ++n) {
+        uint8_t rowMarks = 0;
+        if (n == marked) rowMarks |= cmMarked;
+        if (n == focused) rowMarks |= cmFocused;
+        for (uint8_t f = 0; f < fdCount; ++f) {
+            TCellKey key{before_[n].field[f], shown_[n].field[f], rowMarks};
+            if (key.before != key.after) key.marks |= cmChanged;
+            if (n == followedElement_ && f == followedField_) key.marks |= cmFollowed;
+            if (key == keys_[n][f]) continue;
+            keys_[n][f] = key;
+            table_.SetCell(static_cast<int>(n) - 1, f, cell(n, static_cast<TField>(f), key));
+        }
+    }
+}
+
+// A changed cell shows its old value too, and says it; the followed field and
+// the two rows have colours of their own, and the focus's row is bold.
+TTableCell TRecordsView::cell(TElementNr, TField f, const TCellKey& key) const {
+    TTableCell c;
+    c.text = recordTable::cellText(f, key.before, key.after);
+    std::vector<std::string> said;
+    if (key.marks & cmChanged) {
+        c.color = recordsChangedColor;
+        said.push_back(
+            catalogue::format(NV_TEXT("records", "changed from %1"), {recordTable::valueText(f, key.before)}));
+    }
+    if (key.marks & cmFollowed) {
+        c.color = recordsFollowedColor;
+        said.push_back(catalogue::tr(NV_TEXT("records", "the link the walk followed")));
+    }
+    if (key.marks & cmMarked) {
+        if (c.color == clWindow) c.color = markedColor;
+        said.push_back(catalogue::tr(NV_TEXT("records", "the marked element")));
+    }
+    if (key.marks & cmFocused) {
+        if (c.color == clWindow) c.color = recordsFocusColor;
+        c.bold = true;
+        said.push_back(catalogue::tr(NV_TEXT("records", "under the keyboard focus")));
+    }
+    for (const std::string& s : said)
+        c.description = c.description.empty() ? s : catalogue::format(NV_TEXT("records", "%1; %2"), {c.description, s});
+    return c;
+}
+
+// --- the main window's side ----------------------------------------------
+
+void TForm1::toggleRecords() {
+    if (recordsView)
+        closeRecords();
+    else
+        openRecords(true);
+}
+
+void TForm1::openRecords(bool activate) {
+    if (recordsView) return;
+    recordsView = std::make_unique<TRecordsView>(this);
+    recordsView->Show(activate);
+}
+
+// The keys go back to the main window, to the stop they had.
+void TForm1::closeRecords() {
+    if (!recordsView) return;
+    recordsView.reset();
+    Activate();
+    focusOn(focusStop);
+}
+
+// R and Esc close the window, Ctrl+C copies the table; the main window's
+// letter and digit keys work here as there.
+void TForm1::recordsKeyDown(uint16_t key, TShiftState shift) {
+    const bool ctrl = (shift & ssCtrl) != 0;
+    if (!ctrl && (key == 'R' || key == vkEscape)) {
+        closeRecords();
+        return;
+    }
+    if (ctrl && key == 'C') {
+        CopyToClipboard(recordsView->Text());
+        return;
+    }
+    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (letterOrDigit) KeyDown(key, shift);
+}
+
+void TForm1::tellStep(const recordTable::TStep& step, const std::string& sentence) {
+    if (recordsView)
+        tell(recordsView->Step(step));
+    else
+        tell(sentence);
+}
+
+void TForm1::refreshRecords() {
+    if (recordsView) recordsView->Refresh();
+}

@@ -1,0 +1,56 @@
+// The records window, "Norvant records": all 50 records in a table beside the
+// main window, filled from the records rules (window/records.h). It exists
+// only while it is open, so that closed it keeps nothing and does nothing.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/tables.h"
+#include "window/records.h"
+
+class TForm1;
+
+class TRecordsView {
+public:
+    // Fills the table from the records as they are now, with nothing marked as
+    // changed, and places it beside the form (shown later by Show).
+    explicit TRecordsView(TForm1* form);
+
+    // Beside the form, where the screen has room; `activate`: it takes the keys.
+    void Show(bool activate);
+
+    // A step was made: what it changed against the records shown before it,
+    // the line that says it, the highlights. Returns the line.
+    const std::string& Step(const recordTable::TStep& step);
+    // The records, the mark or the keyboard focus may have changed with no
+    // step (the picture laid out again): the cells follow; the old values stay
+    // those from before the last step.
+    void Refresh();
+
+    // The table as tab-separated text with a header row.
+    std::string Text() const;
+
+    TTableWindow& Table() { return table_; }
+    const recordTable::TRecords& Before() const { return before_; }
+    const recordTable::TRecords& Shown() const { return shown_; }
+
+private:
+    // What decides a cell's look; a cell whose key is unchanged is not set again.
+    struct TCellKey {
+        uint32_t before = ~0u, after = ~0u;
+        uint8_t marks = 0xFF;
+        bool operator==(const TCellKey&) const = default;
+    };
+    void fill();
+    TTableCell cell(TElementNr n, recordTable::TField f, const TCellKey& key) const;
+
+    TForm1* form_;
+    TTableWindow table_;
+    recordTable::TRecords before_{}, shown_{};
+    TElementNr followedElement_ = 0;
+    recordTable::TField followedField_ = recordTable::fdCount;
+    std::string line_;
+    bool stepMade_ = false;  // until the first step, nothing shows as changed
+    std::array<std::array<TCellKey, recordTable::fdCount>, tree_unit::maxElement + 1> keys_{};
+};
