@@ -71,6 +71,153 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>element 1 is free, but it is always in the tree</source>
+        <translation>Element 1 ist frei, gehört aber immer zum Baum</translation>
+    </message>
+    <message>
+        <source>element %1 has a link to %2, which is not an element number</source>
+        <translation>Element %1 verweist auf %2, doch das ist keine Elementnummer</translation>
+    </message>
+    <message>
+        <source>element %1 is reached a second time, from element %2: it has two parents, or the links form a cycle</source>
+        <translation>Element %1 wird von Element %2 aus ein zweites Mal erreicht: Es hat zwei Elternelemente, oder die Verweise bilden einen Kreis</translation>
+    </message>
+    <message>
+        <source>element %1 is at the top level, but names parent %2</source>
+        <translation>Element %1 steht auf der obersten Ebene, nennt aber %2 als Elternelement</translation>
+    </message>
+    <message>
+        <source>element %1 hangs below element %2, but names parent %3</source>
+        <translation>Element %1 hängt unter Element %2, nennt aber %3 als Elternelement</translation>
+    </message>
+    <message>
+        <source>element %1 comes first among its siblings, but names previous sibling %2</source>
+        <translation>Element %1 ist das erste seiner Geschwister, nennt aber %2 als vorheriges Geschwister</translation>
+    </message>
+    <message>
+        <source>element %1 follows element %2, but names previous sibling %3</source>
+        <translation>Element %1 folgt auf Element %2, nennt aber %3 als vorheriges Geschwister</translation>
+    </message>
+    <message>
+        <source>element %1 is in the tree, but marked free</source>
+        <translation>Element %1 gehört zum Baum, ist aber als frei gekennzeichnet</translation>
+    </message>
+    <message>
+        <source>element %1 is free, but has links</source>
+        <translation>Element %1 ist frei, hat aber Verweise</translation>
+    </message>
+    <message>
+        <source>the free count is %1, but %2 elements are free</source>
+        <translation>Als Zahl der freien Elemente ist %1 angegeben, frei sind aber %2</translation>
+    </message>
+    <message>
+        <source>the journal has %1 entries, but holds at most %2</source>
+        <translation>Das Journal hat %1 Einträge, fasst aber höchstens %2</translation>
+    </message>
+    <message>
+        <source>element %1 names parent %2, but %2 does not list it</source>
+        <translation>Element %1 nennt %2 als Elternelement, doch %2 führt es nicht als Kind</translation>
+    </message>
+    <message>
+        <source>element %1 names previous sibling %2, but %2 does not name it as next</source>
+        <translation>Element %1 nennt %2 als vorheriges Geschwister, doch %2 nennt es nicht als nächstes</translation>
+    </message>
+    <message>
+        <source>element %1 is in use, but neither in the tree nor held aside by the journal</source>
+        <translation>Element %1 ist belegt, aber weder im Baum noch vom Journal beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>element %1 is out of the tree, but keeps a place in the picture</source>
+        <translation>Element %1 gehört nicht zum Baum, hat aber noch einen Platz im Bild</translation>
+    </message>
+    <message>
+        <source>journal entry %1 is not an edit that Norvant records</source>
+        <translation>Journaleintrag %1 ist keine Änderung, die Norvant aufzeichnet</translation>
+    </message>
+    <message>
+        <source>journal entry %1 holds element %2 aside, but element %2 is in the tree</source>
+        <translation>Journaleintrag %1 legt Element %2 beiseite, aber Element %2 gehört zum Baum</translation>
+    </message>
+    <message>
+        <source>journal entry %1 holds element %2 aside, but element %2 is held already</source>
+        <translation>Journaleintrag %1 legt Element %2 beiseite, aber Element %2 ist schon beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>journal entry %1 holds element %2 aside, but its neighbours still link to it</source>
+        <translation>Journaleintrag %1 legt Element %2 beiseite, aber seine Nachbarn verweisen noch darauf</translation>
+    </message>
+    <message>
+        <source>journal entry %1 holds element %2 aside, but element %2 is free</source>
+        <translation>Journaleintrag %1 legt Element %2 beiseite, aber Element %2 ist frei</translation>
+    </message>
+    <message>
+        <source>a linked group is pending while linking is off</source>
+        <translation>Eine verknüpfte Gruppe ist noch offen, obwohl das Verknüpfen ausgeschaltet ist</translation>
+    </message>
+    <message>
+        <source>journal entry %1 cannot be undone: undo would break the tree</source>
+        <translation>Journaleintrag %1 lässt sich nicht zurücknehmen: Das würde den Baum zerstören</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than %2 bytes, more than any tree needs</source>
+        <translation>%1: Die Datei ist größer als %2 Byte, mehr als jeder Baum braucht</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file is not UTF-8 text</source>
+        <translation>%1, Zeile %2: Die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1: this is not a Norvant tree file</source>
+        <translation>%1: Das ist keine Baumdatei von Norvant</translation>
+    </message>
+    <message>
+        <source>%1: made by a newer Norvant: format %2</source>
+        <translation>%1: Mit einer neueren Version von Norvant erstellt (Format %2)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends here, but a line &quot;%3&quot; should follow</source>
+        <translation>%1, Zeile %2: Die Datei endet hier, es müsste aber eine Zeile „%3“ folgen</translation>
+    </message>
+    <message>
+        <source>%1, line %2: this line cannot be read; its form is &quot;%3&quot;</source>
+        <translation>%1, Zeile %2: Diese Zeile ist nicht lesbar; ihre Form ist „%3“</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 is not an element number (0 to %4)</source>
+        <translation>%1, Zeile %2: %3 ist keine Elementnummer (0 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 is out of range (0 to %4)</source>
+        <translation>%1, Zeile %2: %3 liegt außerhalb des Bereichs (0 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the record of element %3 belongs here, not that of element %4</source>
+        <translation>%1, Zeile %2: Hierher gehört der Datensatz von Element %3, nicht der von Element %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the journal has %3 entries, but holds at most %4</source>
+        <translation>%1, Zeile %2: Das Journal hat %3 Einträge, fasst aber höchstens %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2: more follows the last journal entry</source>
+        <translation>%1, Zeile %2: Nach dem letzten Journaleintrag folgt noch mehr</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>journal</name>
     <message>
         <source>journal</source>
@@ -233,6 +380,10 @@
         <source>the walk has ended</source>
         <translation>Der Durchlauf ist beendet</translation>
     </message>
+    <message>
+        <source>too deep or too long for the picture</source>
+        <translation>Zu tief oder zu lang für das Bild</translation>
+    </message>
 </context>
 <context>
     <name>modes</name>
@@ -335,6 +486,48 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     <message>
         <source>  --records  open the records window beside the main window at start</source>
         <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>overview</name>
+    <message>
+        <source>the arrows move over the 50 records; E or Esc hides the overview</source>
+        <translation>Die Pfeiltasten bewegen sich über die 50 Datensätze; E oder Esc blendet die Übersicht aus</translation>
+    </message>
+    <message>
+        <source>element overview shown: the arrows move over its 50 cells, E or Esc hides it</source>
+        <translation>Elementübersicht eingeblendet: die Pfeiltasten bewegen sich über ihre 50 Zellen, E oder Esc blendet sie aus</translation>
+    </message>
+    <message>
+        <source>element overview shown while the button is held</source>
+        <translation>Elementübersicht eingeblendet, solange die Schaltfläche gedrückt ist</translation>
+    </message>
+    <message>
+        <source>element overview hidden, the tree picture is back</source>
+        <translation>Elementübersicht ausgeblendet, die Baumdarstellung ist zurück</translation>
+    </message>
+    <message>
+        <source>green, free: parent %1, child %2, next %3, previous %4</source>
+        <translation>Grün, frei: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>black, linked: parent %1, child %2, next %3, previous %4</source>
+        <translation>Schwarz, verknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>red, not linked back: parent %1, child %2, next %3, previous %4</source>
+        <translation>Rot, nicht zurückverknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>no element marked; %1 elements free</source>
+        <translation>Kein Element markiert; %1 Elemente frei</translation>
+    </message>
+    <message>
+        <source>element %1: column %2, row %3, parent %4, child %5, next %6, previous %7; %8 elements free</source>
+        <translation>Element %1: Spalte %2, Zeile %3, parent %4, child %5, next %6, previous %7; %8 Elemente frei</translation>
     </message>
 </context>
 <context>
@@ -530,48 +723,6 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     <message>
         <source>under the keyboard focus</source>
         <translation>unter dem Tastaturfokus</translation>
-    </message>
-</context>
-<context>
-    <name>overview</name>
-    <message>
-        <source>the arrows move over the 50 records; E or Esc hides the overview</source>
-        <translation>Die Pfeiltasten bewegen sich über die 50 Datensätze; E oder Esc blendet die Übersicht aus</translation>
-    </message>
-    <message>
-        <source>element overview shown: the arrows move over its 50 cells, E or Esc hides it</source>
-        <translation>Elementübersicht eingeblendet: die Pfeiltasten bewegen sich über ihre 50 Zellen, E oder Esc blendet sie aus</translation>
-    </message>
-    <message>
-        <source>element overview shown while the button is held</source>
-        <translation>Elementübersicht eingeblendet, solange die Schaltfläche gedrückt ist</translation>
-    </message>
-    <message>
-        <source>element overview hidden, the tree picture is back</source>
-        <translation>Elementübersicht ausgeblendet, die Baumdarstellung ist zurück</translation>
-    </message>
-    <message>
-        <source>green, free: parent %1, child %2, next %3, previous %4</source>
-        <translation>Grün, frei: parent %1, child %2, next %3, previous %4</translation>
-    </message>
-    <message>
-        <source>black, linked: parent %1, child %2, next %3, previous %4</source>
-        <translation>Schwarz, verknüpft: parent %1, child %2, next %3, previous %4</translation>
-    </message>
-    <message>
-        <source>red, not linked back: parent %1, child %2, next %3, previous %4</source>
-        <translation>Rot, nicht zurückverknüpft: parent %1, child %2, next %3, previous %4</translation>
-    </message>
-</context>
-<context>
-    <name>record</name>
-    <message>
-        <source>no element marked; %1 elements free</source>
-        <translation>Kein Element markiert; %1 Elemente frei</translation>
-    </message>
-    <message>
-        <source>element %1: column %2, row %3, parent %4, child %5, next %6, previous %7; %8 elements free</source>
-        <translation>Element %1: Spalte %2, Zeile %3, parent %4, child %5, next %6, previous %7; %8 Elemente frei</translation>
     </message>
 </context>
 <context>

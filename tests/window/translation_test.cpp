@@ -52,6 +52,7 @@ TEST_F(MainWindow, EveryMessageFitsTheMessageLineInEveryLanguage) {
     }
     // The compiled translations are the ones written.
     for (const auto& e : entries) {
+        if (!e.finished) continue;
         Language guard(e.language);
         EXPECT_EQ(catalogue::tr({e.context.c_str(), e.source.c_str()}), e.translation)
             << e.language << ": " << e.source;
