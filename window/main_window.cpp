@@ -19,7 +19,7 @@ TForm1::TForm1() {
     SetClientHeight(layout::clientHeight);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetColor(clBtnFace);
+    SetColor(clFormFace);
     SetFont(layout::formFont());
     buildControls();
     describeControls();
@@ -162,7 +162,7 @@ void TForm1::markElement(TElementNr n) {
     recordTable::TStep step;
     step.kind = recordTable::skMark;
     step.to = n;
-    tellStep(step, sentences::mark(n));
+    tellStep(step, sentences::marked(n));
 }
 
 void TForm1::unmarkElement() {
@@ -171,7 +171,7 @@ void TForm1::unmarkElement() {
     redrawElements(was, 0);
     recordTable::TStep step;
     step.kind = recordTable::skMark;
-    tellStep(step, sentences::mark(0));
+    tellStep(step, sentences::unmarked(was));
 }
 
 void TForm1::initBtnClick(TObject*) {
@@ -209,11 +209,14 @@ void TForm1::downbtnClick(TObject*) {
     else
         msglabel->SetCaption(catalogue::tr(msgWalkEnded));
     showStatus();
-    tellStep(step, sentences::scan(reached));
+    tellStep(step, sentences::scan(step.from, step.taken, reached));
 }
 
 // The logo opens the web page; where no browser can be started, the message
 // line says so instead of nothing happening.
 void TForm1::Image1Click(TObject*) {
-    if (!OpenURL(websiteAddress())) msglabel->SetCaption(catalogue::tr(msgNoBrowser));
+    if (OpenURL(websiteAddress()))
+        tell(sentences::pageOpening());
+    else
+        say(catalogue::tr(msgNoBrowser));
 }
