@@ -136,7 +136,7 @@ void TForm1::drawTree() {
         }
         TCanvas* canvas = treeBitmap->Canvas();
         canvas->Brush.Style = bsSolid;
-        canvas->Brush.Color = backgroundColor;
+        canvas->Brush.Color = clViewFace;
         for (const TRect& r : changed) canvas->FillRect(r);
         for (TElementNr m : order) {
             bool redraw = false;
