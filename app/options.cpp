@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <string>
 #include <string_view>
 
 #include "window/catalogue.h"
@@ -30,6 +31,17 @@ void printHelp(std::ostream& out) {
 
 constexpr std::string_view recordsOption = "--records";
 
+// An argument as a refusal echoes it: whole up to a length that leaves the
+// refusal on one terminal line, else its start and "...". Cut between
+// characters, never inside one's UTF-8 bytes.
+std::string shownArgument(std::string_view arg) {
+    constexpr size_t longest = 28;
+    if (arg.size() <= longest) return std::string(arg);
+    size_t cut = longest - 3;
+    while (cut > 0 && (static_cast<unsigned char>(arg[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(arg.substr(0, cut)) + "...";
+}
+
 }  // namespace
 
 bool recordsAtStart(int argc, const char* const* argv) {
@@ -43,7 +55,8 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg != "--help" && arg != "--version" && arg != recordsOption) {
-            err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"), {arg})
+            err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"),
+                                     {shownArgument(arg)})
                 << '\n';
             return exitUsage;
         }

@@ -349,6 +349,28 @@ void TRixArrayBtn::PaintBtn(uint8_t n, TBtnStatus s) {
     if (onBtnPaint && !Designing()) onBtnPaint(this, n, s);
 }
 
+void TRixArrayBtn::BtnTextOut(uint8_t n, int x, int y, const std::string& text) {
+    const TRect r = BtnRect(n);
+    TCanvas* c = Canvas();
+    const int w = c->TextWidth(text), h = c->TextHeight(text);
+    if (x >= r.left && y >= r.top && x + w <= r.right && y + h <= r.bottom) {
+        c->TextOut(x, y, text);
+        return;
+    }
+    // A caption larger than its button is drawn on a copy of the button's
+    // pixels, which is then put back: nothing reaches past the button.
+    TBitmap face;
+    face.SetWidth(r.Width());
+    face.SetHeight(r.Height());
+    TCanvas* f = face.Canvas();
+    const TRect whole = Rect(0, 0, r.Width(), r.Height());
+    f->CopyRect(whole, *c, r);
+    f->Font = c->Font;
+    f->Brush = c->Brush;
+    f->TextOut(x - r.left, y - r.top, text);
+    c->CopyRect(r, *f, whole);
+}
+
 void TRixArrayBtn::PaintAllBtns() {
     const int32_t count = BtnCount();
     for (int32_t i = 0; i < count; ++i) {

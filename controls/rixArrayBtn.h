@@ -93,6 +93,10 @@ public:
     void PressBtn(uint8_t n);
     // The rectangle of the cell at place n of the grid; any n is accepted.
     TRect BtnRect(uint8_t n) const;
+    // Draws a caption on button n's face with the canvas's font, its top-left
+    // corner at (x, y) of the control, which may lie left of or above the
+    // button: what lies outside the button's rectangle is clipped off.
+    void BtnTextOut(uint8_t n, int x, int y, const std::string& text);
 
     // Fields of cell n's state byte. Throw std::out_of_range for n above 48.
     TBtnStatus BtnStatus(uint8_t n) const;

@@ -9,8 +9,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QWindow>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -120,26 +126,79 @@ bool checkWayland(std::vector<Finding>& findings) {
     return ok;
 }
 
+// The window systems the toolkit has a plugin for, by the keys the plugins
+// declare (read from their metadata; nothing is loaded), in lower case and
+// sorted: where the toolkit would look, QT_QPA_PLATFORM_PLUGIN_PATH and
+// QT_PLUGIN_PATH first.
+std::vector<std::string> availablePlatforms() {
+    QStringList folders;
+    const std::string own = env("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!own.empty()) folders << QString::fromStdString(own);
+    for (const QString& p : QString::fromStdString(env("QT_PLUGIN_PATH")).split(':', Qt::SkipEmptyParts))
+        folders << p + "/platforms";
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+    std::vector<std::string> keys;
+    for (const QString& folder : folders) {
+        for (QDirIterator it(folder, {"*.so"}, QDir::Files); it.hasNext();) {
+            const QJsonObject meta = QPluginLoader(it.next()).metaData().value("MetaData").toObject();
+            for (const auto& key : meta.value("Keys").toArray()) keys.push_back(key.toString().toLower().toStdString());
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+std::string lowerCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 }  // namespace
 
 std::string displayProblem() {
     std::vector<Finding> findings;
-    for (const std::string& name : platformsToTry()) {
-        if (name.empty()) continue;
+    std::vector<std::string> unknown;
+    std::vector<std::string> available;
+    for (const std::string& asked : platformsToTry()) {
+        if (asked.empty()) continue;
+        const std::string name = lowerCase(asked);
         if (name == "xcb") {
             if (checkX11(findings)) return "";
-        } else if (name == "wayland") {
+        } else if (name.starts_with("wayland")) {
             if (checkWayland(findings)) return "";
         } else {
-            // Offscreen, VNC, a framebuffer: nothing to reach beforehand.
-            return "";
+            // Offscreen, VNC, a framebuffer: nothing to reach beforehand,
+            // but the toolkit must have it, or it aborts.
+            if (available.empty()) available = availablePlatforms();
+            if (std::binary_search(available.begin(), available.end(), name)) return "";
+            unknown.push_back(asked);
         }
     }
+    if (findings.empty() && !unknown.empty()) {
+        std::string names, list;
+        for (const std::string& u : unknown) names += (names.empty() ? "'" : ", '") + u + "'";
+        for (const std::string& a : available) list += (list.empty() ? "" : ", ") + a;
+        return "the toolkit has no window system " + names + "; QT_QPA_PLATFORM can name one of: " + list;
+    }
     if (findings.empty()) return "";
+    // WAYLAND_DISPLAY alone does not make the toolkit try Wayland: it does so
+    // on a Wayland session or when asked. The display it names is looked at
+    // all the same, since the learner who set it expects it to be used.
+    const bool waylandTried =
+        std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.check == "WAYLAND_DISPLAY"; });
+    if (!waylandTried && env("QT_QPA_PLATFORM").empty() && !env("WAYLAND_DISPLAY").empty() && checkWayland(findings)) {
+        findings.push_back({"the Wayland display '" + env("WAYLAND_DISPLAY") +
+                                "' is used on a Wayland session only (XDG_SESSION_TYPE=wayland)",
+                            "QT_QPA_PLATFORM=wayland"});
+    }
     std::string what, check;
+    std::vector<std::string> checks;
     for (const Finding& f : findings) {
         what += (what.empty() ? "" : ", and ") + f.what;
-        if (check.find(f.check) == std::string::npos) check += (check.empty() ? "" : " and ") + f.check;
+        if (std::find(checks.begin(), checks.end(), f.check) != checks.end()) continue;
+        checks.push_back(f.check);
+        check += (check.empty() ? "" : " and ") + f.check;
     }
     return "Norvant needs a graphical session, but " + what + "; check " + check;
 }

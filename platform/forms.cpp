@@ -173,6 +173,15 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+}  // namespace
+
+// Where no browser can be started the toolkit warns on standard error; the
+// window's message line says so already, so its warnings are not passed on.
 bool OpenURL(const std::string& url) {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    const QtMessageHandler before = qInstallMessageHandler(dropMessage);
+    const bool opened = QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    qInstallMessageHandler(before);
+    return opened;
 }

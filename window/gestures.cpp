@@ -12,6 +12,7 @@ void TForm1::menuBtnBtnChange(TObject*, uint8_t BtnNr, TBtnStatus status, TMouse
     editMode = emNone;
     if (status == stDown) editMode = static_cast<TEditMode>(BtnNr);
     menuBtn->AccessibleChanged();
+    if (status == stDown) tell(sentences::modeChosen(editMode));
 }
 
 // The caption centred in its button, bold unless the button is flat, on the
@@ -23,9 +24,11 @@ void TForm1::menuBtnBtnPaint(TObject*, uint8_t BtnNr, TBtnStatus status) {
     canvas->Font.Style = status == stFlat ? 0 : fsBold;
     const int w = canvas->TextWidth(t);
     const int h = canvas->TextHeight(t);
-    const uint16_t x = static_cast<uint16_t>(r.left + (menuBtn->BtnWidth() - w) / 2);
-    const uint16_t y = static_cast<uint16_t>(r.top + (menuBtn->BtnHeight() - h) / 2);
-    canvas->TextOut(x, y, t);
+    // A caption wider or taller than its button starts left of or above it,
+    // and is clipped to the button.
+    const int x = r.left + (menuBtn->BtnWidth() - w) / 2;
+    const int y = r.top + (menuBtn->BtnHeight() - h) / 2;
+    menuBtn->BtnTextOut(BtnNr, x, y, t);
 }
 
 recordTable::TStep TForm1::editStep(TEditMode m, TElementNr s, TElementNr t) const {

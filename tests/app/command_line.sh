@@ -71,22 +71,44 @@ CASES
 run -- --records --version
 [ "$status" = 0 ] && [ "$out" = "norvant $version" ] || fail "--records --version: status $status, printed '$out'"
 
-# No window system to reach: one line naming the variable to check, status 1.
-while read -r label check vars; do
+# A long unknown argument is echoed cut short, so the refusal keeps to a
+# terminal line.
+long=$(printf 'x%.0s' $(seq 100000))
+run -- "--$long"
+[ "$status" = 2 ] || fail "long argument: status $status"
+[ "${#err}" -le 80 ] || fail "long argument: the refusal is ${#err} characters long"
+[[ $err == *"'--xxxx"*"...'"* ]] || fail "long argument: '$err' does not show its start"
+
+# No window system to reach: one line naming the variables to check (each as
+# a whole name in the list after "check"), status 1.
+while read -r label checks vars; do
   [ -z "$label" ] && continue
   read -r -a env_vars <<<"${vars//@RUNTIME@/$scratch/runtime}"
   run "${env_vars[@]}" --
   [ "$status" = 1 ] || fail "$label: status $status (134 is an abort)"
   [ -z "$out" ] || fail "$label: printed '$out'"
   [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
-  [[ $err == *"graphical session"* && $err == *"$check"* ]] || fail "$label: '$err' does not name $check"
+  [[ $err == *"graphical session"* ]] || fail "$label: '$err'"
+  listed=" ${err##*; check } "
+  listed=${listed// and / }
+  for check in ${checks//,/ }; do
+    [[ $listed == *" $check "* ]] || fail "$label: '$err' does not name $check to check"
+  done
 done <<'CASES'
-no.display            DISPLAY           XDG_RUNTIME_DIR=@RUNTIME@
-display.not.there     DISPLAY           DISPLAY=:191 XDG_RUNTIME_DIR=@RUNTIME@
-x11.asked.none        DISPLAY           QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=@RUNTIME@
-wayland.session.none  WAYLAND_DISPLAY   XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
-wayland.asked.none    WAYLAND_DISPLAY   QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=@RUNTIME@
+no.display            DISPLAY                  XDG_RUNTIME_DIR=@RUNTIME@
+display.not.there     DISPLAY                  DISPLAY=:191 XDG_RUNTIME_DIR=@RUNTIME@
+x11.asked.none        DISPLAY                  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=@RUNTIME@
+wayland.session.none  WAYLAND_DISPLAY,DISPLAY  XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
+wayland.asked.none    WAYLAND_DISPLAY          QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=@RUNTIME@
+wayland.dead.only     DISPLAY,WAYLAND_DISPLAY  WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
 CASES
+
+# A window system the toolkit has no plugin for: named, with the ones it
+# has, status 1 instead of the toolkit's abort.
+run QT_QPA_PLATFORM=bogus --
+[ "$status" = 1 ] || fail "unknown platform: status $status (134 is an abort)"
+[ "$(lines "$err")" = 1 ] || fail "unknown platform: standard error is not one line: $err"
+[[ $err == *"'bogus'"* && $err == *xcb* && $err == *offscreen* ]] || fail "unknown platform: '$err'"
 
 [ "$failures" = 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "all checks passed"

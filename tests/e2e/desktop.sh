@@ -52,5 +52,9 @@ if [ "$case" = browser ]; then
   expect_blank message.browser.started 8 688 241 17
 else
   expect_text message.no.browser 8 688 241 17
+  # The window says so; standard error stays quiet, click after click.
+  click 70 23
+  sleep 0.5
+  [ ! -s "$out/program.log" ] || fail "the clicks wrote to standard error: $(cat "$out/program.log")"
 fi
 e2e_finish

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/window/ink.h"
 #include "tests/window/window_fixture.h"
 
 using namespace tree_unit;
@@ -271,6 +272,26 @@ TEST_F(MainWindowTest, MenuCaptionIsCentredAndBoldUnlessFlat) {
 
 // A restore after minimising draws every control whole, so
 // the tree is laid out again and what was drawn over it is wiped.
+// In a font too large for the buttons every caption is still drawn, centred
+// and clipped to its button: no ink beside the button, none lost.
+TEST_F(MainWindowTest, MenuCaptionWiderThanItsButtonIsClippedNotLost) {
+    TCanvas* c = form->menuBtn->Canvas();
+    c->Font.Height = 40;
+    for (uint8_t n = 0; n < modeCount; ++n) {
+        SCOPED_TRACE(modeTable[n].caption);
+        const TRect r = form->menuBtn->BtnRect(n);
+        c->Brush.Style = bsSolid;
+        c->Brush.Color = clWhite;
+        c->FillRect(Rect(0, r.top, form->menuBtn->Width(), r.bottom));
+        form->menuBtnBtnPaint(form->menuBtn, n, stFlat);
+        EXPECT_FALSE(inkIn(*c, r.left, r.top, r.right, r.bottom).rows.empty()) << "the caption is lost";
+        EXPECT_TRUE(inkIn(*c, 0, r.top, r.left, r.bottom).rows.empty()) << "ink left of the button";
+        EXPECT_TRUE(inkIn(*c, r.right, r.top, form->menuBtn->Width(), r.bottom).rows.empty())
+            << "ink right of the button";
+    }
+    c->Font.Height = 20;
+}
+
 TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
     // A box of element 2 over an empty place, on the screen only, as a drag
     // draws it.
