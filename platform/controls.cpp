@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/accessibility_p.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
+#include "platform/theme.h"
 #include "platform/widget.h"
 
 namespace {
@@ -244,7 +244,7 @@ void TControlWidget::paintMarks(QPainter& p) {
     if (form == nullptr || !form->MarksShown()) return;
     const TRect& f = control_->FrameMark();
     if (f.right - f.left > 4 && f.bottom - f.top > 4) {
-        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        const QColor highlight = toQColor(clFocusFrame);
         const int w = f.right - f.left, h = f.bottom - f.top;
         p.fillRect(f.left, f.top, w, 2, highlight);
         p.fillRect(f.left, f.bottom - 2, w, 2, highlight);
@@ -254,7 +254,7 @@ void TControlWidget::paintMarks(QPainter& p) {
     const TRect& d = control_->DottedMark();
     if (d.right - d.left > 1 && d.bottom - d.top > 1) {
         // Every other pixel of the ring, clockwise from the top-left corner.
-        const QColor ink = toQColor(clBlack);
+        const QColor ink = toQColor(clFocusDots);
         int n = 0;
         auto dot = [&](int x, int y) {
             if (n++ % 2 == 0) p.fillRect(x, y, 1, 1, ink);
@@ -640,11 +640,6 @@ void TPaintBox::Paint() {
 
 namespace {
 
-constexpr TColor bevelLight = clWhite;
-constexpr TColor bevelShadow = clGray;
-constexpr TColor bevelDark = 0x00404040;
-constexpr TColor downFace = 0x00FAFAFA;
-
 void line(TCanvas* c, TColor color, int x1, int y1, int x2, int y2) {
     c->Pen.Color = color;
     c->Pen.Width = 1;
@@ -678,21 +673,21 @@ void TSpeedButton::Paint() {
     const int w = Width(), h = Height();
     const bool sunken = Pressed();
     c->Brush.Style = bsSolid;
-    c->Brush.Color = sunken && down_ ? downFace : clBtnFace;
+    c->Brush.Color = sunken && down_ ? clButtonDownFace : clFormFace;
     c->FillRect(Rect(0, 0, w, h));
     if (sunken) {
-        line(c, bevelDark, 0, h - 1, 0, 0);
+        line(c, clBevelDark, 0, h - 1, 0, 0);
         c->LineTo(w, 0);
-        line(c, bevelShadow, 1, h - 2, 1, 1);
+        line(c, clBevelShadow, 1, h - 2, 1, 1);
         c->LineTo(w - 1, 1);
-        line(c, bevelLight, 0, h - 1, w, h - 1);
-        line(c, bevelLight, w - 1, 0, w - 1, h - 1);
+        line(c, clBevelLight, 0, h - 1, w, h - 1);
+        line(c, clBevelLight, w - 1, 0, w - 1, h - 1);
     } else {
-        line(c, bevelLight, 0, h - 1, 0, 0);
+        line(c, clBevelLight, 0, h - 1, 0, 0);
         c->LineTo(w - 1, 0);
-        line(c, bevelDark, 0, h - 1, w - 1, h - 1);
+        line(c, clBevelDark, 0, h - 1, w - 1, h - 1);
         c->LineTo(w - 1, -1);
-        line(c, bevelShadow, 1, h - 2, w - 2, h - 2);
+        line(c, clBevelShadow, 1, h - 2, w - 2, h - 2);
         c->LineTo(w - 2, 0);
     }
     c->Font = Font();
@@ -796,9 +791,9 @@ void TStaticText::Paint() {
     c->Brush.Style = bsSolid;
     c->Brush.Color = Color();
     c->FillRect(Rect(0, 0, w, h));
-    line(c, bevelShadow, 0, h - 1, 0, 0);
+    line(c, clBevelShadow, 0, h - 1, 0, 0);
     c->LineTo(w - 1, 0);
-    line(c, bevelLight, 0, h - 1, w - 1, h - 1);
+    line(c, clBevelLight, 0, h - 1, w - 1, h - 1);
     c->LineTo(w - 1, -1);
     c->Brush.Style = bsClear;
     c->Font = Font();

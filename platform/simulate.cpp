@@ -139,6 +139,14 @@ void processEvents() {
 }
 
 // A layout pixel shows as its top-left device pixel.
+TColor setPaletteWindowColour(TColor c) {
+    QPalette palette = QApplication::palette();
+    const TColor before = fromRgb(palette.color(QPalette::Window).rgb());
+    palette.setColor(QPalette::Window, toQColor(c));
+    QApplication::setPalette(palette);
+    return before;
+}
+
 TColor screenPixel(TForm* form, int x, int y) {
     const QImage img = grab(form);
     const int k = scale();

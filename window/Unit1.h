@@ -21,22 +21,12 @@
 
 #include "controls/rixArrayBtn.h"
 #include "platform/forms.h"
+#include "platform/theme.h"
 #include "tree/tree_unit.h"
 #include "window/records.h"
 #include "window/rules.h"
 
 class TRecordsView;
-
-// Colours of the views, 0x00BBGGRR.
-constexpr TColor backgroundColor = 0x00F0FFFF;  // every view, and an unmarked box
-constexpr TColor markedColor = 0x0000F0F0;      // the marked element's box
-constexpr TColor overviewFreeColor = 0x0000C000;
-// The records window's cells: one the last step changed, the link the last
-// scan step followed, the row of the keyboard focus (the marked element's row
-// has the marked colour).
-constexpr TColor recordsChangedColor = 0x0080C8FF;
-constexpr TColor recordsFollowedColor = 0x00A0F0A0;
-constexpr TColor recordsFocusColor = 0x00FFE0C0;
 
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";

@@ -53,7 +53,7 @@ void TForm1::drawJournal() {
     TCanvas* canvas = actionbox->Canvas();
     canvas->Font.Name = fontName;
     canvas->Font.Height = journalFontHeight;
-    canvas->Font.Color = clBlack;
+    canvas->Font.Color = clViewInk;
     canvas->Font.Style = 0;
     for (uint16_t i = 1; i <= journalTop; ++i) {
         const int y = lineHeight * (i - 1);

@@ -19,7 +19,7 @@ TForm1::TForm1() {
     SetClientHeight(layout::clientHeight);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetColor(clBtnFace);
+    SetColor(clFormFace);
     SetFont(layout::formFont());
     buildControls();
     describeControls();

@@ -21,9 +21,9 @@ constexpr int fieldPitch = 15;
 
 TColor statusColor(uint8_t status) {
     switch (status) {
-        case 0: return overviewFreeColor;
-        case 1: return clBlack;
-        default: return clRed;
+        case 0: return clNotLinked;
+        case 1: return clLinked;
+        default: return clUnanswered;
     }
 }
 

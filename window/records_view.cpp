@@ -118,20 +118,20 @@ TTableCell TRecordsView::cell(TElementNr, TField f, const TCellKey& key) const {
     c.text = recordTable::cellText(f, key.before, key.after);
     std::vector<std::string> said;
     if (key.marks & cmChanged) {
-        c.color = recordsChangedColor;
+        c.color = clRecordsChanged;
         said.push_back(
             catalogue::format(NV_TEXT("records", "changed from %1"), {recordTable::valueText(f, key.before)}));
     }
     if (key.marks & cmFollowed) {
-        c.color = recordsFollowedColor;
+        c.color = clRecordsFollowed;
         said.push_back(catalogue::tr(NV_TEXT("records", "the link the walk followed")));
     }
     if (key.marks & cmMarked) {
-        if (c.color == clWindow) c.color = markedColor;
+        if (c.color == clWindow) c.color = clRecordsMarked;
         said.push_back(catalogue::tr(NV_TEXT("records", "the marked element")));
     }
     if (key.marks & cmFocused) {
-        if (c.color == clWindow) c.color = recordsFocusColor;
+        if (c.color == clWindow) c.color = clRecordsFocus;
         c.bold = true;
         said.push_back(catalogue::tr(NV_TEXT("records", "under the keyboard focus")));
     }
