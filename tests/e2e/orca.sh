@@ -28,7 +28,7 @@ id "$listener" >/dev/null 2>&1 || fail_now "no user $listener (scripts/install-d
 # One screen reader per user: a second run of this test (another build's, on
 # the same machine) waits for the first instead of failing on its Orca.
 exec 9>/tmp/norvant-orca-test.lock
-flock -w 500 9 || fail_now "another run of this test held the screen reader for 500 s"
+flock -w 600 9 || fail_now "another run of this test held the screen reader for 600 s"
 
 rm -rf "$out"
 mkdir -p "$out/home/.config/speech-dispatcher/modules" "$out/run"
