@@ -27,13 +27,12 @@ fail_now() {
 command -v orca >/dev/null || fail_now "orca is not installed (scripts/install-deps installs it)"
 id "$listener" >/dev/null 2>&1 || fail_now "no user $listener (scripts/install-deps makes it)"
 [ "$(id -u)" -eq 0 ] || fail_now "must run as root, to run the screen reader as $listener"
-
 # One session at a time on a machine: Orca runs once per user, and this
-# test's end stops everything the listening user runs. Runs side by side wait
-# here for their turn; whatever the user still runs once the turn has come was
-# left by a run that was killed, and goes.
-exec 9>/tmp/norvant-orca.lock
-flock -w 900 9 || fail_now "the screen reader stayed busy with another run of this test for 15 minutes"
+# test's end stops everything the listening user runs. Runs side by side (other
+# builds' on the same machine) wait here for their turn; whatever the user
+# still runs once the turn has come was left by a run that was killed, and goes.
+exec 9>/tmp/norvant-orca-test.lock
+flock -w 900 9 || fail_now "another run of this test held the screen reader for 900 s"
 for pid in $(ps -o pid= -u "$listener" 2>/dev/null); do kill -9 "$pid" 2>/dev/null || true; done
 
 rm -rf "$out"
