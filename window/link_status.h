@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/theme.h"
 #include "tree/tree_unit.h"
@@ -31,3 +32,11 @@ inline constexpr TLinkStatusRow linkStatusRows[] = {
 inline const TLinkStatusRow& linkStatusRow(uint32_t status) {
     return linkStatusRows[std::min<uint32_t>(status, tree_unit::lsUnanswered)];
 }
+
+static_assert(
+    [] {
+        for (uint8_t s = 0; s < std::size(linkStatusRows); ++s)
+            if (linkStatusRows[s].status != s) return false;
+        return true;
+    }(),
+    "the link-status rows are in the statuses' order");
