@@ -170,7 +170,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application->Initialize();
     form = new TForm1;
-    Form1 = form;
     form->DoCreate();
     form->Show();
     simulate::processEvents();
@@ -211,7 +210,6 @@ int main(int argc, char** argv) {
     printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 50);
 
     FreeForm(form);
-    Form1 = nullptr;
     Application->Finalize();
     return 0;
 }

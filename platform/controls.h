@@ -91,8 +91,6 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v);
     TForm* Owner() const { return owner_; }
-    // There is no form designer: controls are never in design mode.
-    bool Designing() const { return false; }
 
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
