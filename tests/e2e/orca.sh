@@ -25,6 +25,10 @@ fail_now() {
 command -v orca >/dev/null || fail_now "orca is not installed (scripts/install-deps installs it)"
 id "$listener" >/dev/null 2>&1 || fail_now "no user $listener (scripts/install-deps makes it)"
 [ "$(id -u)" -eq 0 ] || fail_now "must run as root, to run the screen reader as $listener"
+# One screen reader per user: a second run of this test (another build's, on
+# the same machine) waits for the first instead of failing on its Orca.
+exec 9>/tmp/norvant-orca-test.lock
+flock -w 600 9 || fail_now "another run of this test held the screen reader for 600 s"
 
 rm -rf "$out"
 mkdir -p "$out/home/.config/speech-dispatcher/modules" "$out/run"
