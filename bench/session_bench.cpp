@@ -34,6 +34,7 @@
 #include "data/norvant_icon.h"
 #include "platform/forms.h"
 #include "platform/simulate.h"
+#include "platform/theme.h"
 #include "window/Unit1.h"
 
 using namespace tree_unit;
@@ -42,18 +43,23 @@ namespace {
 
 // --- the children ---------------------------------------------------------
 
+TForm1* form = nullptr;
+
+// The program's start, as app/main.cpp makes it.
 TForm1* start() {
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
-    Application->CreateForm(Form1);
-    Form1->Show();
+    SetTheme(DesktopTheme());
+    UseThemePalette();
+    Application->CreateForm(form);
+    form->Show();
     simulate::processEvents();
-    return Form1;
+    return form;
 }
 
 void finish() {
-    FreeForm(Form1);
-    Form1 = nullptr;
+    FreeForm(form);
+    form = nullptr;
     Application->Finalize();
 }
 

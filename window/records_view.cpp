@@ -15,6 +15,10 @@ using recordTable::TField;
 
 namespace {
 
+// The window's height: 23 rows of the table below the line, which keeps the
+// pixels it holds at scale 1 within 2 MiB.
+constexpr int recordsHeight = 600;
+
 // What marks a cell besides its value.
 constexpr uint8_t cmChanged = 1;   // the last step changed it
 constexpr uint8_t cmFollowed = 2;  // the field the last scan step followed
@@ -49,7 +53,7 @@ TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCou
     fill();
     std::vector<std::string> widest;
     for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(static_cast<TField>(f)));
-    table_.FitColumns(widest, form->ClientHeight());
+    table_.FitColumns(widest, recordsHeight);
     table_.OnKeyDown = [form](TObject*, uint16_t key, TShiftState shift) { form->recordsKeyDown(key, shift); };
     table_.OnClose = [form](TObject*) { form->closeRecords(); };
 }
