@@ -111,9 +111,6 @@ public:
     // Tells a screen reader what changed since it was last told. The layer
     // calls it itself when a caption or a button's state changes.
     void AccessibleChanged();
-    // As AccessibleChanged, and a status bar's text is told as new even when
-    // it is the text told last: the same sentence said again.
-    void AccessibleSaid();
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
