@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "window/Unit1.h"
 #include "window/records_view.h"
 

@@ -33,7 +33,7 @@
 
 #include "data/norvant_icon.h"
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "platform/theme.h"
 #include "window/Unit1.h"
 
