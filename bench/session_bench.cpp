@@ -66,7 +66,7 @@ void finish() {
 double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void fail(const char* what) {
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i <= runs; ++i) {
         long kib = 0;
         runChild({floor}, scale, "first-frame", &kib);
-        if (i > 0) floorMiB.push_back(kib / 1024.0);
+        if (i > 0) floorMiB.push_back(static_cast<double>(kib) / 1024.0);
         if (i > 0) sessionMiB.push_back(runChild({program, "--session"}, scale, "peak-kib") / 1024.0);
     }
     const double sm = median(sessionMiB), fm = median(floorMiB);
