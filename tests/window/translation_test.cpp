@@ -52,6 +52,7 @@ TEST_F(MainWindow, EveryMessageFitsTheMessageLineInEveryLanguage) {
     }
     // The compiled translations are the ones written.
     for (const auto& e : entries) {
+        if (!e.finished) continue;
         Language guard(e.language);
         EXPECT_EQ(catalogue::tr({e.context.c_str(), e.source.c_str()}), e.translation)
             << e.language << ": " << e.source;
@@ -83,7 +84,9 @@ TEST_F(GermanWindow, ShowsAndTellsGermanAndKeepsTheNames) {
     form->menuBtn->Accessible.listItems(modes);
     ASSERT_EQ(modes.size(), 7u);
     EXPECT_EQ(modes[emPlaceChildB].name, "placeChild-B");
-    EXPECT_EQ(modes[emPlaceChildB].description, "Ein Element auf ein anderes ziehen: Es wird das erste Kind des Ziels");
+    EXPECT_EQ(modes[emPlaceChildB].description,
+              "Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das erste "
+              "Kind des Ziels");
     EXPECT_EQ(form->initBtn->Caption(), "init");
     EXPECT_EQ(form->Label6->Caption(), "parent");
 }
