@@ -1,17 +1,23 @@
 // Unit1: the main window. It holds the tree picture, the journal view, the mode
-// menu, the command buttons and the status panel; it binds every control's
-// events to its handlers and owns the window-level state of the gestures.
+// menu, the command buttons and the status panel, made and bound from the
+// control table, and owns the window-level state of the gestures and the keys.
 //
-// The handlers are spread over one file per concern:
+// The window is spread over one file per concern:
+//   control_table.h   every control: its place, caption, font, handlers
 //   main_window.cpp   creation, reset, status panel, marking, init, scan, logo
-//   tree_picture.cpp  layout and drawing of the tree, the drag box, the hit test
+//   tree_picture.cpp  drawing of the tree, the drag box, the views' frames
 //   journal_view.cpp  the journal list and the link, undo and purge buttons
 //   gestures.cpp      the mode menu and the mouse gestures on the tree picture
 //   overview.cpp      the element overview behind the "elements" button
-//   layout.cpp        the table of every control's place, size, caption and font
-// What the gestures, the scan and the reset may do, and where the picture puts
-// each box, is the rules unit's (rules.h); the handlers here find the elements
-// under the mouse, call it and draw the result.
+//   keyboard.cpp      the keys: modes, commands, Tab's stops, focus, pick-up
+//   screen_reader.cpp what a screen reader hears, and the spoken outcomes
+//   records_view.cpp  the records window beside the main window
+//   logo.cpp          the logo's picture
+// What the gestures, the scan and the reset may do, where the picture puts
+// each box and where the keys' focus goes is the rules unit's (rules.h,
+// focus.h), what is said the sentences' (sentences.h), both without a toolkit;
+// the handlers here find the elements under the mouse, call them and draw the
+// result.
 #pragma once
 
 #include <array>
@@ -65,19 +71,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Controls, made from the layout table. Where a member's name does not say
-    // what the control shows:
-    //   Image1        the logo, which opens the web page
-    //   Label2        "software" beside the logo
-    //   menuBtn       the mode menu, one button per mode
-    //   startBtn      "link"       downbtn       "scan"
-    //   Label10       "overview"   SpeedButton1  "elements"
-    //   Label3        "element"    marktext      the marked element's number
-    //   Label1        "free"       freeText      the free count
-    //   Label4 .. 9   "X", "Y", "parent", "child", "next", "previous", left of
-    //                 xtext, ytext, parenttext, childtext, nexttext, previoustext
-    //   msglabel      the message line
-    //   actionbox     the journal view     treebox   the tree picture
+    // Controls, made from the control table (control_table.h), which says
+    // what each is.
     TImage* Image1 = nullptr;
     TLabel* Label2 = nullptr;
     TRixArrayBtn* menuBtn = nullptr;
@@ -200,6 +195,7 @@ public:
     void treeboxMouseCancel(TObject* sender);
     void SpeedButton1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void SpeedButton1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+    void SpeedButton1MouseCancel(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t key, TShiftState shift);
     void FormMarksHidden(TObject* sender);
 
@@ -223,7 +219,6 @@ private:
 
     void buildControls();
     void setUpMenu(const TFont& font);
-    void bindEvents();
     // No element under the mouse any more: hoverElement 0 and the arrow.
     void forgetHover();
 
