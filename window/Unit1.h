@@ -51,21 +51,6 @@ inline constexpr const char* fontName = "arial";
 // box's copy following the mouse.
 enum TDragState : uint8_t { dsIdle, dsPressed, dsDragging };
 
-// The stops of the keyboard focus, in the order Tab visits them.
-enum TFocusStop : uint8_t {
-    fsMenu,
-    fsInit,
-    fsLink,
-    fsScan,
-    fsUndo,
-    fsPurge,
-    fsJournal,
-    fsElements,
-    fsTree,
-    fsLogo,
-    fsCount
-};
-
 class TForm1 : public TForm {
 public:
     TForm1();
@@ -200,7 +185,7 @@ public:
     void FormMarksHidden(TObject* sender);
 
     // The keyboard's state, for the views and the tests.
-    TFocusStop focusedStop() const { return focusStop; }
+    const TControl* focusedStop() const { return focusStop; }
     TElementNr focusedElement() const { return focusElement; }
     TElementNr pickedSource() const { return keySource; }
     uint16_t focusedJournalLine() const { return journalFocus; }
@@ -223,8 +208,10 @@ private:
     void forgetHover();
 
     // The keyboard (keyboard.cpp).
-    TControl* stopControl(TFocusStop stop) const;
-    void focusOn(TFocusStop stop);
+    // The focus stop i places after the focused one in Tab order (before it
+    // when i is negative).
+    TControl* stopAfter(int i) const;
+    void focusOn(TControl* stop);
     void chooseMode(TEditMode m);
     void runCommand(TSpeedButton* button);
     void toggleOverview();
@@ -242,12 +229,12 @@ private:
     void cancelDrag();
     void keepKeyFocus();
     void showKeyMarks();
-    TFocusStop focusStop = fsTree;
+    TControl* focusStop = nullptr;           // the control with the keyboard focus, from the start on
     uint8_t menuFocus = emPlaceA;            // the menu's button that Up and Down move over
     TElementNr focusElement = 1;             // the focused box of the tree picture
     TElementNr keySource = 0;                // the source picked up with the keys
     bool overviewByKey = false;              // E showed the overview
-    TFocusStop stopBeforeOverview = fsTree;  // where the focus goes back when it hides
+    TControl* stopBeforeOverview = nullptr;  // where the focus goes back when it hides
     TElementNr overviewFocus = 1;            // the focused cell of the overview
     uint16_t journalFocus = 0;               // the focused journal line; 0: none
 

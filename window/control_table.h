@@ -8,6 +8,7 @@
 // The rows are constant data, compiled in: reading them costs nothing at start.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <variant>
@@ -49,6 +50,9 @@ struct Row {
     // A latching button's group: a click puts it down, the next one up
     // again. 0: a button that comes up when released.
     int group = 0;
+    // The control's place in the order Tab visits the focus stops, from 1;
+    // 0: the keys never stop on it.
+    uint8_t focusOrder = 0;
 
     // The handlers of the control's events; the ones left out are not bound.
     // OnPaint is a paint box's, onBtnChange and onBtnPaint the mode menu's.
@@ -77,39 +81,39 @@ inline TFont formFont() { return toolkitFont(Font{}); }
 inline constexpr Row rows[] = {
     // Image1: the logo, which opens the web page
     {.name = "Image1", .member = &TForm1::Image1, .bounds = {8, 8, 125, 30},
-     .OnClick = &TForm1::Image1Click},
+     .focusOrder = 1, .OnClick = &TForm1::Image1Click},
     // Label2: "software" beside the logo
     {.name = "Label2", .member = &TForm1::Label2, .bounds = {144, 16, 56, 17}, .caption = "software"},
     // menuBtn: the mode menu, one button per mode
     {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 130, 232}, .font = {-16, fsBold},
-     .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
+     .focusOrder = 2, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
     // initBtn: "init", empties the tree and the journal
     {.name = "initBtn", .member = &TForm1::initBtn, .bounds = {152, 64, 89, 33}, .caption = "init",
      .font = {-15, fsBold}, .color = clNavy,
-     .OnClick = &TForm1::initBtnClick},
+     .focusOrder = 3, .OnClick = &TForm1::initBtnClick},
     // startBtn: "link", while down the edits that follow are undone together
     {.name = "startBtn", .member = &TForm1::startBtn, .bounds = {152, 104, 89, 33}, .caption = "link",
      .font = {-19}, .group = 1,
-     .OnClick = &TForm1::startBtnClick},
+     .focusOrder = 4, .OnClick = &TForm1::startBtnClick},
     // downbtn: "scan", one step of the walk
     {.name = "downbtn", .member = &TForm1::downbtn, .bounds = {152, 144, 89, 33}, .caption = "scan",
      .font = {-19},
-     .OnClick = &TForm1::downbtnClick},
+     .focusOrder = 5, .OnClick = &TForm1::downbtnClick},
     // undoBtn: "undo", takes back the last edit or linked group
     {.name = "undoBtn", .member = &TForm1::undoBtn, .bounds = {152, 224, 89, 33}, .caption = "undo",
      .font = {-16, fsBold}, .color = clRed,
-     .OnClick = &TForm1::undoBtnClick},
+     .focusOrder = 6, .OnClick = &TForm1::undoBtnClick},
     // purgeBtn: "purge", frees what the journal holds aside
     {.name = "purgeBtn", .member = &TForm1::purgeBtn, .bounds = {152, 264, 89, 30}, .caption = "purge",
      .font = {-16, fsBold}, .color = clPurple,
-     .OnClick = &TForm1::purgeBtnClick},
+     .focusOrder = 7, .OnClick = &TForm1::purgeBtnClick},
     // Label10: "overview" above the elements button
     {.name = "Label10", .member = &TForm1::Label10, .bounds = {152, 328, 46, 14}, .caption = "overview",
      .font = {-11}},
     // SpeedButton1: the elements button; held down, the overview of all 50 records
     {.name = "SpeedButton1", .member = &TForm1::SpeedButton1, .bounds = {152, 344, 89, 33}, .caption = "elements",
      .font = {-16, fsBold},
-     .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
+     .focusOrder = 9, .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
      .OnMouseCancel = &TForm1::SpeedButton1MouseCancel},
     // The status panel: each field of the marked element right of its label.
     // Label3, marktext: "element", the marked element's number
@@ -135,10 +139,10 @@ inline constexpr Row rows[] = {
     {.name = "msglabel", .member = &TForm1::msglabel, .bounds = {8, 688, 241, 17}, .fixedSize = true},
     // actionbox: the journal view, one line per journal entry
     {.name = "actionbox", .member = &TForm1::actionbox, .bounds = {256, 16, 190, 700},
-     .OnPaint = &TForm1::actionboxPaint},
+     .focusOrder = 8, .OnPaint = &TForm1::actionboxPaint},
     // treebox: the tree picture, where the boxes are dragged
     {.name = "treebox", .member = &TForm1::treebox, .bounds = {464, 16, pictureWidth, pictureHeight},
-     .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
+     .focusOrder = 10, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
      .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint},
 };
@@ -150,6 +154,19 @@ inline constexpr std::size_t rowCount = std::size(rows);
 inline TControl* control(const TForm1& form, const Row& row) {
     return std::visit([&](auto member) -> TControl* { return form.*member; }, row.member);
 }
+
+// The rows of the focus stops, in Tab order.
+inline constexpr std::size_t stopCount = [] {
+    std::size_t n = 0;
+    for (const Row& row : rows) n += row.focusOrder != 0 ? 1 : 0;
+    return n;
+}();
+inline constexpr std::array<std::size_t, stopCount> stopRows = [] {
+    std::array<std::size_t, stopCount> stops{};
+    for (std::size_t i = 0; i < rowCount; ++i)
+        if (rows[i].focusOrder != 0 && rows[i].focusOrder <= stopCount) stops[rows[i].focusOrder - 1] = i;
+    return stops;
+}();
 
 namespace checks {
 
@@ -170,6 +187,17 @@ constexpr bool eventsFitKinds() {
     return true;
 }
 static_assert(eventsFitKinds(), "a row has an event or a setting its kind of control does not have");
+
+// Every place in the focus order from 1 to the number of stops, each once.
+constexpr bool focusOrderWhole() {
+    for (std::size_t place = 1; place <= stopCount; ++place) {
+        int n = 0;
+        for (const Row& row : rows) n += row.focusOrder == place ? 1 : 0;
+        if (n != 1) return false;
+    }
+    return true;
+}
+static_assert(focusOrderWhole(), "the focus stops' places are not 1, 2, 3 ... each once");
 
 }  // namespace checks
 

@@ -136,7 +136,7 @@ void TForm1::FormCreate(TObject*) {
     showStatus();
     scanMove = smChild;
     // The keys start in the tree picture, on element 1.
-    focusOn(fsTree);
+    focusOn(treebox);
     showKeyMarks();
 }
 
