@@ -45,8 +45,8 @@ struct Row {
     Bounds bounds;
     const char* caption = "";
     Font font{};
-    TColor color = clWindowText;  // the caption's colour
-    bool fixedSize = false;       // a label that keeps its size whatever its text
+    TColor color = clFormText;  // the caption's colour role (platform/theme.h)
+    bool fixedSize = false;     // a label that keeps its size whatever its text
     // A latching button's group: a click puts it down, the next one up
     // again. 0: a button that comes up when released.
     int group = 0;
@@ -73,7 +73,7 @@ constexpr int clientHeight = 730;
 inline constexpr const char* caption = "Norvant";
 
 // The toolkit's font for a row's font and colour.
-inline TFont toolkitFont(Font f, TColor color = clWindowText) { return TFont{fontName, f.height, f.style, color}; }
+inline TFont toolkitFont(Font f, TColor color = clFormText) { return TFont{fontName, f.height, f.style, color}; }
 // The window's font; rows that say nothing else use it.
 inline TFont formFont() { return toolkitFont(Font{}); }
 
@@ -84,12 +84,13 @@ inline constexpr Row rows[] = {
      .focusOrder = 1, .OnClick = &TForm1::Image1Click},
     // Label2: "software" beside the logo
     {.name = "Label2", .member = &TForm1::Label2, .bounds = {144, 16, 56, 17}, .caption = "software"},
-    // menuBtn: the mode menu, one button per mode
-    {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 130, 232}, .font = {-16, fsBold},
+    // menuBtn: the mode menu, one button per mode; its size follows from its
+    // grid (FitSize): 130 x 232
+    {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 0, 0}, .font = {-16, fsBold},
      .focusOrder = 2, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
     // initBtn: "init", empties the tree and the journal
     {.name = "initBtn", .member = &TForm1::initBtn, .bounds = {152, 64, 89, 33}, .caption = "init",
-     .font = {-15, fsBold}, .color = clNavy,
+     .font = {-15, fsBold}, .color = clInitCaption,
      .focusOrder = 3, .OnClick = &TForm1::initBtnClick},
     // startBtn: "link", while down the edits that follow are undone together
     {.name = "startBtn", .member = &TForm1::startBtn, .bounds = {152, 104, 89, 33}, .caption = "link",
@@ -101,11 +102,11 @@ inline constexpr Row rows[] = {
      .focusOrder = 5, .OnClick = &TForm1::downbtnClick},
     // undoBtn: "undo", takes back the last edit or linked group
     {.name = "undoBtn", .member = &TForm1::undoBtn, .bounds = {152, 224, 89, 33}, .caption = "undo",
-     .font = {-16, fsBold}, .color = clRed,
+     .font = {-16, fsBold}, .color = clUndoCaption,
      .focusOrder = 6, .OnClick = &TForm1::undoBtnClick},
     // purgeBtn: "purge", frees what the journal holds aside
     {.name = "purgeBtn", .member = &TForm1::purgeBtn, .bounds = {152, 264, 89, 30}, .caption = "purge",
-     .font = {-16, fsBold}, .color = clPurple,
+     .font = {-16, fsBold}, .color = clPurgeCaption,
      .focusOrder = 7, .OnClick = &TForm1::purgeBtnClick},
     // Label10: "overview" above the elements button
     {.name = "Label10", .member = &TForm1::Label10, .bounds = {152, 328, 46, 14}, .caption = "overview",
