@@ -86,6 +86,18 @@ public:
     TElementNr markedElement = 0;
     tree_unit::TScanMove scanMove = tree_unit::smNone;
     std::unique_ptr<TBitmap> treeBitmap;
+    // What treeBitmap shows of each element as it was last drawn there: its
+    // box and the rectangle of its connector, or nothing. drawTree draws
+    // anew only where this changes; drawnKept says whether it holds.
+    struct TDrawnElement {
+        bool shown = false;
+        uint8_t marked = 0;
+        TRect box{};
+        TRect connector{};
+        bool operator==(const TDrawnElement&) const = default;
+    };
+    TDrawnElement drawnElements[tree_unit::maxElement + 1]{};
+    bool drawnKept = false;
     TEditMode editMode = emNone;
     bool overviewShown = false;  // the element overview covers the tree picture
 
@@ -102,8 +114,10 @@ public:
     TRect elementRect(TElementNr n) const;
     void drawElementBox(TCanvas* canvas, int left, int top, TElementNr n);
     void drawElement(TElementNr n);
+    TDrawnElement elementDrawing(TElementNr n) const;
     void drawTree();
     void showElement(TElementNr n);
+    void redrawElements(TElementNr a, TElementNr b);
     void drawDragBox(int x, int y);
     void restoreDragRect();
     TElementNr elementAt(int x, int y) const;

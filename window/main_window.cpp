@@ -160,12 +160,7 @@ void TForm1::showStatus() {
 
 void TForm1::moveMark(TElementNr n) {
     const TElementNr was = rules::markElement(markedElement, n);
-    if (was != 0) {
-        drawElement(was);
-        showElement(was);
-    }
-    drawElement(n);
-    showElement(n);
+    redrawElements(was, n);
     showStatus();
 }
 
@@ -180,8 +175,7 @@ void TForm1::markElement(TElementNr n) {
 void TForm1::unmarkElement() {
     const TElementNr was = rules::unmarkElement(markedElement);
     if (was == 0) return;
-    drawElement(was);
-    showElement(was);
+    redrawElements(was, 0);
     recordTable::TStep step;
     step.kind = recordTable::skMark;
     tellStep(step, sentences::unmarked(was));

@@ -341,7 +341,7 @@ TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
 }
 
 TEST_F(KeyboardTest, ModeAndCommandKeys) {
-    for (int m = 0; m < modeCount; ++m) {
+    for (uint8_t m = 0; m < modeCount; ++m) {
         key(static_cast<uint16_t>('1' + m));
         EXPECT_EQ(form->editMode, m);
         EXPECT_EQ(form->menuBtn->BtnStatus(m), stDown);

@@ -1,5 +1,5 @@
 // Input and screen read-back through the window system interface.
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 
 #include <QAccessible>
 #include <QApplication>
