@@ -357,6 +357,7 @@ int TTableWindow::CurrentRow() const { return impl_->view->currentIndex().row();
 int TTableWindow::CurrentColumn() const { return impl_->view->currentIndex().column(); }
 
 QWidget* tableViewOf(const TTableWindow& window) { return window.Private()->view; }
+QWidget* tableFrameOf(const TTableWindow& window) { return window.Private()->frame; }
 
 namespace {
 TRect toRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }

@@ -279,7 +279,7 @@ std::string tabSeparated(const std::vector<std::vector<std::string>>& rows) {
     return text;
 }
 
-std::string tableText(const TRecords& now) {
+std::vector<std::vector<std::string>> tableRows(const TRecords& now) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(maxElement + 1);
     std::vector<std::string> header{"element"};
@@ -290,8 +290,10 @@ std::string tableText(const TRecords& now) {
         for (uint8_t f = 0; f < fdCount; ++f) row.push_back(valueText(static_cast<TField>(f), now[n].field[f]));
         rows.push_back(std::move(row));
     }
-    return tabSeparated(rows);
+    return rows;
 }
+
+std::string tableText(const TRecords& now) { return tabSeparated(tableRows(now)); }
 
 namespace {
 

@@ -91,8 +91,9 @@ std::string stepLine(const TStep& step, const std::vector<TChange>& changes);
 // newline. Tabs and line breaks inside a cell become spaces.
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows);
 
-// The whole table as tab-separated text with a header row, values as the
-// table shows them without the old ones.
+// The whole table as rows of cells, a header row first, values as the table
+// shows them without the old ones; and as tab-separated text.
+std::vector<std::vector<std::string>> tableRows(const TRecords& now);
 std::string tableText(const TRecords& now);
 
 // Where the records window's frame goes: beside the main window's frame where

@@ -110,6 +110,15 @@ TEST_F(RecordsWindow, ArrowsMoveThroughTheCellsCtrlCCopiesEscAndRClose) {
     EXPECT_EQ(form->recordsView, nullptr);
 }
 
+// Closed from its frame, it is gone as with R, and the main window takes the
+// keys again.
+TEST_F(RecordsWindow, ClosedFromItsFrameIsGone) {
+    simulate::closeFromFrame(table());
+    EXPECT_EQ(form->recordsView, nullptr);
+    simulate::keyPress(form, 'R');
+    EXPECT_NE(form->recordsView, nullptr);
+}
+
 // The row of the keyboard focus in the tree picture is bold, once keys show it.
 TEST_F(RecordsWindow, ShowsTheKeyboardFocusRow) {
     chooseMode(emPlaceChildA);
