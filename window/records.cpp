@@ -267,6 +267,10 @@ std::string stepLine(const TStep& step, const std::vector<TChange>& changes) {
     return format(NV_TEXT("records", "%1 Changed: %2."), {said, list});
 }
 
+std::string withFocus(const std::string& line, TElementNr focus) {
+    return format(NV_TEXT("records", "%1 The focus is on element %2."), {line, num(focus)});
+}
+
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     for (const auto& row : rows) {

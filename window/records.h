@@ -87,6 +87,9 @@ TField followedField(tree_unit::TScanMove taken);
 // layout and are shown in the table only).
 std::string stepLine(const TStep& step, const std::vector<TChange>& changes);
 
+// The line of a step made with the keys, and where their focus went then.
+std::string withFocus(const std::string& line, TElementNr focus);
+
 // Rows of cells as tab-separated text, one line per row, each ending in a
 // newline. Tabs and line breaks inside a cell become spaces.
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows);
