@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
     // application knows from here on.
     SetTheme(theme ? *theme : DesktopTheme());
     UseThemePalette();
-    Application->CreateForm(Form1);
-    Form1->recordsAtStart = recordsAtStart(argc, argv);
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    form->recordsAtStart = recordsAtStart(argc, argv);
     Application->Run();
     Application->Finalize();
     return 0;

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "window/Unit1.h"
 #include "window/records_view.h"
 
@@ -204,7 +204,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application->Initialize();
     form = new TForm1;
-    Form1 = form;
     form->DoCreate();
     form->Show();
     simulate::processEvents();
@@ -249,7 +248,6 @@ int main(int argc, char** argv) {
     printRatio("records update vs drawTree", records / tree, "<=", 0.1);
 
     FreeForm(form);
-    Form1 = nullptr;
     Application->Finalize();
     return 0;
 }

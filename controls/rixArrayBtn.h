@@ -67,7 +67,7 @@ public:
 
     void Paint() override;
 
-    // Events, raised only when assigned and not designing.
+    // Events, raised only when assigned.
     TBtnChangeProc onBtnChange;
     TBtnPaintProc onBtnPaint;
     TNotifyEvent OnEnter;

@@ -118,8 +118,6 @@ private:
     TSurface* surface_;
 };
 
-enum TPixelFormat : uint8_t { pfDevice, pf32bit };
-
 class TBitmap {
 public:
     TBitmap();
@@ -131,14 +129,11 @@ public:
     int Height() const { return height_; }
     void SetWidth(int w);
     void SetHeight(int h);
-    TPixelFormat PixelFormat() const { return pixelFormat_; }
-    void SetPixelFormat(TPixelFormat f) { pixelFormat_ = f; }
     TCanvas* Canvas() { return &canvas_; }
 
 private:
     std::unique_ptr<TSurface> surface_;
     TCanvas canvas_;
-    TPixelFormat pixelFormat_ = pfDevice;
     int width_ = 0;
     int height_ = 0;
 };

@@ -16,7 +16,8 @@ TFont formFont() { return arial(-15); }
 const Row rows[] = {
     {"Image1",       &TForm1::Image1,       8,   8,   125, 30,  "",         formFont()},
     {"Label2",       &TForm1::Label2,       144, 16,  56,  17,  "software", formFont()},
-    {"menuBtn",      &TForm1::menuBtn,      8,   64,  130, 232, "",         arial(-16, fsBold)},
+    // The mode menu's size follows from its grid (FitSize): 130 x 232.
+    {"menuBtn",      &TForm1::menuBtn,      8,   64,  0,   0,   "",         arial(-16, fsBold)},
     {"initBtn",      &TForm1::initBtn,      152, 64,  89,  33,  "init",     arial(-15, fsBold, clInitCaption)},
     {"startBtn",     &TForm1::startBtn,     152, 104, 89,  33,  "link",     arial(-19)},
     {"downbtn",      &TForm1::downbtn,      152, 144, 89,  33,  "scan",     arial(-19)},

@@ -20,7 +20,6 @@ void box(TCanvas* c, int l, int t, TColor fill) {
 void drawLogo(TBitmap* picture) {
     picture->SetWidth(logoWidth);
     picture->SetHeight(logoHeight);
-    picture->SetPixelFormat(pf32bit);
     TCanvas* c = picture->Canvas();
     c->Brush.Style = bsSolid;
     c->Brush.Color = clLogoGround;

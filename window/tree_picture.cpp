@@ -1,14 +1,14 @@
-// The tree picture: the layout walk, the boxes and their connectors, the free
-// column, the drag box, the hit test, and the clearing shared with the other
-// views. Everything is drawn into treeBitmap first; the treebox is then
-// restored from it, whole or one rectangle at a time.
+// The tree picture: the boxes and their connectors, drawn in the order of the
+// rules' layout walk and free column, the drag box, and the clearing shared
+// with the other views; where each box goes and what lies under the mouse are
+// the rules' (rules.h). Everything is drawn into treeBitmap first; the treebox
+// is then restored from it, whole or one rectangle at a time.
 #include "window/Unit1.h"
 
 using namespace tree_unit;
 
 namespace {
 
-constexpr int boxFontHeight = 18;
 constexpr int textInset = 5;  // the number ends this far inside the box's right edge
 
 }  // namespace
@@ -37,7 +37,7 @@ void TForm1::drawElementBox(TCanvas* canvas, int left, int top, TElementNr n) {
     drawRing(canvas, left, top, left + boxWidth - 1, top + boxHeight - 1);
     const std::string text = std::to_string(n);
     canvas->Brush.Style = bsClear;
-    canvas->Font.Height = boxFontHeight;
+    canvas->Font.Height = viewFontHeight;
     canvas->Font.Color = marked ? clMarkedInk : clViewInk;
     canvas->TextOut(left + boxWidth - textInset - canvas->TextWidth(text), top + 1, text);
 }
@@ -108,8 +108,9 @@ void TForm1::clearPaintBox(TPaintBox* box) {
     canvas->FillRect(Rect(0, 0, box->Width(), box->Height()));
     canvas->Pen.Color = clViewInk;
     canvas->Font.Name = fontName;
-    canvas->Font.Height = boxFontHeight;
+    canvas->Font.Height = viewFontHeight;
     canvas->Font.Style = 0;
+    canvas->Font.Color = clViewInk;
 }
 
 // A one-pixel ring just outside the control (silver in the light theme), on the

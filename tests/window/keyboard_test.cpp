@@ -264,9 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   msgNotFree,
                                   catalogue::tr(msgNotFree)},
-                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot,
+                      RefusalCase{"PlaceBOntoTheRoot",
+                                  emPlaceB,
+                                  {},
+                                  2,
+                                  1,
+                                  msgNotForRoot,
                                   "not possible for element 1; element 2 is still picked up"},
-                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot,
+                      RefusalCase{"ReplaceTheRoot",
+                                  emReplace,
+                                  {},
+                                  2,
+                                  1,
+                                  msgNotForRoot,
                                   "not possible for element 1; element 2 is still picked up"},
                       RefusalCase{"OwnSubtree",
                                   emPlaceA,
@@ -331,7 +341,7 @@ TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
 }
 
 TEST_F(KeyboardTest, ModeAndCommandKeys) {
-    for (int m = 0; m < modeCount; ++m) {
+    for (uint8_t m = 0; m < modeCount; ++m) {
         key(static_cast<uint16_t>('1' + m));
         EXPECT_EQ(form->editMode, m);
         EXPECT_EQ(form->menuBtn->BtnStatus(m), stDown);

@@ -59,7 +59,6 @@ TEST_F(MainWindowTest, StartState) {
     EXPECT_EQ(freeCount, 49u);
     EXPECT_EQ(form->treeBitmap->Width(), 505);
     EXPECT_EQ(form->treeBitmap->Height(), 700);
-    EXPECT_EQ(form->treeBitmap->PixelFormat(), pf32bit);
     EXPECT_EQ(form->Caption(), "Norvant");
     EXPECT_EQ(form->ClientWidth(), 979);
     EXPECT_EQ(form->ClientHeight(), 730);

@@ -40,7 +40,6 @@ void expectBoxWithNumber(const Pixel& px, int l, int t, uint32_t n, TColor fill,
     TBitmap ref;
     ref.SetWidth(40);
     ref.SetHeight(20);
-    ref.SetPixelFormat(pf32bit);
     TCanvas* c = ref.Canvas();
     c->Brush.Style = bsSolid;
     c->Brush.Color = clBlack;
