@@ -738,6 +738,10 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <source>under the keyboard focus</source>
         <translation>unter dem Tastaturfokus</translation>
     </message>
+    <message>
+        <source>%1 The focus is on element %2.</source>
+        <translation>%1 Der Fokus liegt auf Element %2.</translation>
+    </message>
 </context>
 <context>
     <name>scan</name>

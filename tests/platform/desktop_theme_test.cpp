@@ -2,7 +2,7 @@
 // colour: dark below a lightness of one half.
 #include <gtest/gtest.h>
 
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "platform/theme.h"
 
 TEST(DesktopTheme, ADarkPalettePicksTheDarkTheme) {

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "tests/support/store_invariants.h"
 #include "window/Unit1.h"
 

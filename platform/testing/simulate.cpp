@@ -1,5 +1,5 @@
 // Input and screen read-back through the window system interface.
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -172,6 +172,11 @@ std::vector<TextCell> textCells(TForm* form) {
 void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift) {
     const auto [k, mods] = toQtKey(key, shift);
     QTest::keyClick(tableViewOf(window), k, mods);
+    processEvents();
+}
+
+void closeFromFrame(TTableWindow& window) {
+    tableFrameOf(window)->close();
     processEvents();
 }
 
