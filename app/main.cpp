@@ -13,7 +13,7 @@
 #include "platform/translation.h"
 #include "window/Unit1.h"
 #include "window/catalogue.h"
-#include "window/layout.h"
+#include "window/control_table.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "norvant: " << problem << '\n';
         return 1;
     }
-    Application->SetMainClientSize(layout::clientWidth, layout::clientHeight);
+    Application->SetMainClientSize(controlTable::clientWidth, controlTable::clientHeight);
     Application->Initialize();
     const TScreenFacts& screen = Application->ScreenFacts();
     if (const auto status = answerScale(screen, std::cerr)) {
