@@ -23,10 +23,10 @@ QAccessible::Role toQtRole(TAccessibleRole r) {
     switch (r) {
         case arWindow: return QAccessible::Window;
         case arPushButton: return QAccessible::PushButton;
-        // Qt's AT-SPI bridge maps no role to a toggle button: "link" reaches a
-        // screen reader as a push button that is checkable, and checked and
-        // pressed while it is down (see state()).
-        case arToggleButton: return QAccessible::PushButton;
+        // Qt's AT-SPI bridge maps no role to a toggle button, and a screen
+        // reader voices no checked state of a push button: a toggle reaches it
+        // as a check box, checked while it is down (see state()).
+        case arToggleButton: return QAccessible::CheckBox;
         case arRadioButton: return QAccessible::RadioButton;
         case arRadioGroup: return QAccessible::Grouping;
         case arLabel: return QAccessible::StaticText;
@@ -40,6 +40,39 @@ QAccessible::Role toQtRole(TAccessibleRole r) {
 }
 
 class ControlAccessible;
+
+// A notice of the window: an object with no pixels that shows up, as a
+// notification, each time the window has news for a screen reader; its name is
+// the sentence. Screen readers present a notification that becomes showing
+// whichever control has the focus, where a status bar's text change is heard
+// only while the status bar has the focus.
+class NoticeAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeAccessible(QAccessibleInterface* owner) : owner_(owner) {}
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_->window(); }
+    QAccessibleInterface* parent() const override { return owner_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? sentence : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !shown;
+        s.readOnly = true;
+        return s;
+    }
+    QString sentence;
+    bool shown = false;
+
+private:
+    QAccessibleInterface* owner_;
+};
 
 // One item of a control: it reads the control's items each time it is asked.
 class ItemAccessible : public QAccessibleInterface {
@@ -81,6 +114,7 @@ public:
     }
     ~ControlAccessible() override {
         for (QAccessible::Id id : itemIds_) QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : notices_) QAccessible::deleteAccessibleInterface(id);
     }
 
     TControl* control() const { return control_; }
@@ -129,7 +163,6 @@ public:
         if (r == arToggleButton || r == arRadioButton) {
             s.checkable = true;
             s.checked = checked();
-            s.pressed = r == arToggleButton && checked();
         }
         if (r == arField || r == arStatusBar || r == arLabel) s.readOnly = true;
         if (control_->Accessible.focusedItem >= 0 || control_->Accessible.role == arPushButton || r == arToggleButton ||
@@ -140,13 +173,15 @@ public:
 
     int childCount() const override {
         if (hasItems()) return static_cast<int>(items().size());
-        return QAccessibleWidget::childCount();
+        return QAccessibleWidget::childCount() + (shownNotice() != nullptr ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override {
         if (hasItems()) return index >= 0 && index < childCount() ? item(index) : nullptr;
+        if (NoticeAccessible* n = shownNotice(); n != nullptr && index == QAccessibleWidget::childCount()) return n;
         return QAccessibleWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (NoticeAccessible* n = shownNotice(); n != nullptr && child == n) return QAccessibleWidget::childCount();
         if (hasItems()) {
             for (size_t i = 0; i < itemIds_.size(); ++i)
                 if (QAccessible::accessibleInterface(itemIds_[i]) == child)
@@ -194,8 +229,20 @@ public:
         return startOffset < endOffset ? t.mid(startOffset, endOffset - startOffset) : QString();
     }
     int characterCount() const override { return static_cast<int>(textValue().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // A field's characters where they are drawn, on the screen; a status
+    // bar's sentence is not drawn.
+    QRect characterRect(int offset) const override {
+        auto* field = dynamic_cast<TStaticText*>(control_);
+        if (field == nullptr || control_->Accessible.role != arField) return QRect();
+        const TRect r = field->CharRect(offset);
+        if (r.right <= r.left) return QRect();
+        return QRect(widget()->mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = offset;
@@ -222,12 +269,29 @@ public:
         if (now.checked != told_.checked) {
             QAccessible::State changed;
             changed.checked = true;
-            changed.pressed = control_->Accessible.role == arToggleButton;
             QAccessibleStateChangeEvent e(o, changed);
             QAccessible::updateAccessibility(&e);
         }
         refreshItems(now);
         told_ = std::move(now);
+    }
+
+    // The window's notices: a few, used in turn, so that a screen reader
+    // that reads a notice's sentence late still finds the sentence it was
+    // shown with. The newest is the one shown.
+    void announce(const QString& sentence) {
+        if (NoticeAccessible* old = shownNotice()) old->shown = false;
+        if (notices_.size() < noticeCount) {
+            notices_.push_back(QAccessible::registerAccessibleInterface(new NoticeAccessible(this)));
+            newest_ = notices_.size() - 1;
+        } else {
+            newest_ = (newest_ + 1) % noticeCount;
+        }
+        auto* n = static_cast<NoticeAccessible*>(QAccessible::accessibleInterface(notices_[newest_]));
+        n->sentence = sentence;
+        n->shown = true;
+        QAccessibleEvent e(n, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&e);
     }
 
     // The control got the keyboard focus: a screen reader hears the focused
@@ -297,10 +361,19 @@ private:
         }
     }
 
+    NoticeAccessible* shownNotice() const {
+        if (notices_.empty()) return nullptr;
+        auto* n = static_cast<NoticeAccessible*>(QAccessible::accessibleInterface(notices_[newest_]));
+        return n->shown ? n : nullptr;
+    }
+
+    static constexpr size_t noticeCount = 4;
     TControl* control_;
     Told told_;
     int leaving_ = 0;
     mutable std::vector<QAccessible::Id> itemIds_;
+    std::vector<QAccessible::Id> notices_;
+    size_t newest_ = 0;
 };
 
 bool ItemAccessible::isValid() const { return owner_->isValid() && index_ < owner_->itemsStanding(); }
@@ -370,6 +443,24 @@ void installAccessibility() {
 
 void TControl::AccessibleChanged() {
     if (ControlAccessible* a = accessibleOf(this)) a->refresh();
+}
+
+// The sentence waits until the event being handled is done: a later one in
+// the same handler takes its place, and it comes after the focus events that
+// the handler queued, so that it is what a screen reader says last.
+void TForm::Announce(const std::string& sentence) {
+    if (!QAccessible::isActive() || sentence.empty()) return;
+    const bool queued = !pendingNotice_.empty();
+    pendingNotice_ = sentence;
+    if (queued) return;
+    QMetaObject::invokeMethod(
+        Widget(),
+        [this] {
+            const std::string s = std::move(pendingNotice_);
+            pendingNotice_.clear();
+            if (ControlAccessible* a = accessibleOf(this)) a->announce(qs(s));
+        },
+        Qt::QueuedConnection);
 }
 
 void TControl::AccessibleSaid() {

@@ -777,6 +777,19 @@ void TLabel::Paint() {
 
 TStaticText::TStaticText(TForm* owner) : TControl(owner) {}
 
+// The caption's text cell starts one pixel inside the edge (see Paint).
+constexpr int staticTextInset = 1;
+
+TRect TStaticText::CharRect(int i) {
+    const std::string& t = Caption();
+    if (i < 0 || i >= static_cast<int>(t.size())) return TRect{};
+    TCanvas* c = ControlCanvas();
+    c->Font = Font();
+    const int left = staticTextInset + c->TextWidth(t.substr(0, i));
+    const int right = staticTextInset + c->TextWidth(t.substr(0, i + 1));
+    return Rect(left, staticTextInset, right, staticTextInset + c->TextHeight(t));
+}
+
 void TStaticText::Paint() {
     TCanvas* c = ControlCanvas();
     const int w = Width(), h = Height();
@@ -789,7 +802,7 @@ void TStaticText::Paint() {
     c->LineTo(w - 1, -1);
     c->Brush.Style = bsClear;
     c->Font = Font();
-    c->TextOut(1, 1, Caption());
+    c->TextOut(staticTextInset, staticTextInset, Caption());
 }
 
 // --- image -------------------------------------------------------------

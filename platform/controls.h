@@ -259,6 +259,9 @@ private:
 class TStaticText : public TControl {
 public:
     explicit TStaticText(TForm* owner);
+    // Where character i of the caption is drawn, in the control's
+    // coordinates; empty past the caption's end.
+    TRect CharRect(int i);
     void Paint() override;
     bool RetainsPixels() const override { return false; }
 };

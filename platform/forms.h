@@ -48,6 +48,12 @@ public:
     // A mouse press hid the focus marks that keys had shown.
     TNotifyEvent OnMarksHidden;
 
+    // Has a screen reader say the sentence, whichever control has the focus:
+    // once the key or the click being handled is done, after what the focus
+    // moves tell, so that a handler's last sentence is the one heard. Costs
+    // nothing while no screen reader listens.
+    void Announce(const std::string& sentence);
+
     // Whether the focus marks are drawn: after a key pressed with no mouse
     // button held, until a mouse press.
     bool MarksShown() const { return marksShown_; }
@@ -72,6 +78,7 @@ public:
 private:
     void RepaintMarks();
     std::vector<TControl*> owned_;
+    std::string pendingNotice_;  // announced once the event being handled is done
     bool marksShown_ = false;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;

@@ -13,6 +13,64 @@
     </message>
 </context>
 <context>
+    <name>buttons</name>
+    <message>
+        <source>click or press Space: empty the tree and the journal, which cannot be undone</source>
+        <translation>Klicken oder Leertaste: leert den Baum und das Journal, was sich nicht rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>key L or a click: while on, the edits that follow are undone together</source>
+        <translation>Taste L oder ein Klick: solange eingeschaltet, werden die folgenden Änderungen gemeinsam rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>key S or a click: move the mark one step along the walk of the tree</source>
+        <translation>Taste S oder ein Klick: rückt die Markierung einen Schritt auf dem Durchlauf durch den Baum weiter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z or a click: take back the last edit, or the last linked group</source>
+        <translation>Strg+Z oder ein Klick: nimmt die letzte Änderung oder die letzte verknüpfte Gruppe zurück</translation>
+    </message>
+    <message>
+        <source>click or press Space: free what the journal holds aside, which cannot be undone</source>
+        <translation>Klicken oder Leertaste: gibt frei, was das Journal zurückhält, was sich nicht rückgängig machen lässt</translation>
+    </message>
+    <message>
+        <source>key E, or hold down with the mouse: show the links of all 50 elements</source>
+        <translation>Taste E oder mit der Maus gedrückt halten: zeigt die Verweise aller 50 Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>edits</name>
+    <message>
+        <source>element %1 placed as the next sibling of element %2</source>
+        <translation>Element %1 als nächstes Geschwister von Element %2 eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 placed as the previous sibling of element %2</source>
+        <translation>Element %1 als vorheriges Geschwister von Element %2 eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 placed as the last child of element %2</source>
+        <translation>Element %1 als letztes Kind von Element %2 eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 placed as the first child of element %2</source>
+        <translation>Element %1 als erstes Kind von Element %2 eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 took the place of element %2, which is set aside</source>
+        <translation>Element %1 hat den Platz von Element %2 eingenommen, das beiseitegelegt ist</translation>
+    </message>
+    <message>
+        <source>element %1 deleted and set aside with its subtree</source>
+        <translation>Element %1 gelöscht und mit seinem Teilbaum beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>%1; the focus is on element %2</source>
+        <translation>%1; der Fokus liegt auf Element %2</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>element 1 is free, but it is always in the tree</source>
@@ -160,6 +218,139 @@
     </message>
 </context>
 <context>
+    <name>journal</name>
+    <message>
+        <source>journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>one line per edit, the newest at the bottom; Up and Down read the lines</source>
+        <translation>Eine Zeile je Änderung, die neueste unten; Pfeil auf und ab lesen die Zeilen</translation>
+    </message>
+    <message>
+        <source>journal purged, no element freed</source>
+        <translation>Journal geleert, kein Element freigegeben</translation>
+    </message>
+    <message>
+        <source>journal purged: 1 element freed</source>
+        <translation>Journal geleert: 1 Element freigegeben</translation>
+    </message>
+    <message>
+        <source>journal purged: %1 elements freed</source>
+        <translation>Journal geleert: %1 Elemente freigegeben</translation>
+    </message>
+    <message>
+        <source>link on: the edits that follow are undone together</source>
+        <translation>Verknüpfen ein: die folgenden Änderungen werden gemeinsam rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>link off: the group of linked edits ends</source>
+        <translation>Verknüpfen aus: die Gruppe verknüpfter Änderungen endet</translation>
+    </message>
+    <message>
+        <source>element %1 inserted as next sibling</source>
+        <translation>Element %1 als nächstes Geschwister eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 inserted as previous sibling</source>
+        <translation>Element %1 als vorheriges Geschwister eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 inserted as last child</source>
+        <translation>Element %1 als letztes Kind eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 inserted as first child</source>
+        <translation>Element %1 als erstes Kind eingefügt</translation>
+    </message>
+    <message>
+        <source>element %1 replaced</source>
+        <translation>Element %1 ersetzt</translation>
+    </message>
+    <message>
+        <source>element %1 deleted</source>
+        <translation>Element %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>element %1 took its place</source>
+        <translation>Element %1 hat seinen Platz eingenommen</translation>
+    </message>
+    <message>
+        <source>it was the only child of element %1</source>
+        <translation>es war das einzige Kind von Element %1</translation>
+    </message>
+    <message>
+        <source>element %1 was its next sibling</source>
+        <translation>Element %1 war sein nächstes Geschwister</translation>
+    </message>
+    <message>
+        <source>element %1 was its previous sibling, and it was the last</source>
+        <translation>Element %1 war sein vorheriges Geschwister, und es war das letzte</translation>
+    </message>
+    <message>
+        <source>it was free</source>
+        <translation>es war frei</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; linked with the line above</source>
+        <translation>%1; mit der Zeile darüber verknüpft</translation>
+    </message>
+</context>
+<context>
+    <name>keys</name>
+    <message>
+        <source>element %1 picked up: move to the target and press Space</source>
+        <translation>Element %1 aufgenommen: zum Ziel gehen und die Leertaste drücken</translation>
+    </message>
+    <message>
+        <source>element %1 put down</source>
+        <translation>Element %1 abgelegt</translation>
+    </message>
+    <message>
+        <source>element %1 is free and takes no drop; element %2 is still picked up</source>
+        <translation>Element %1 ist frei und nimmt nichts auf; Element %2 bleibt aufgenommen</translation>
+    </message>
+    <message>
+        <source>nothing changed; element %1 is still picked up</source>
+        <translation>Nichts geändert; Element %1 bleibt aufgenommen</translation>
+    </message>
+    <message>
+        <source>%1; element %2 is still picked up</source>
+        <translation>%1; Element %2 bleibt aufgenommen</translation>
+    </message>
+    <message>
+        <source>element %1 is free: nothing to delete</source>
+        <translation>Element %1 ist frei: nichts zu löschen</translation>
+    </message>
+    <message>
+        <source>no mode chosen</source>
+        <translation>Kein Modus gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>logo</name>
+    <message>
+        <source>visit website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>click or press Space: open Norvant&apos;s web page in the browser</source>
+        <translation>Klicken oder Leertaste: öffnet die Website von Norvant im Browser</translation>
+    </message>
+    <message>
+        <source>opening Norvant&apos;s web page in the browser</source>
+        <translation>Die Website von Norvant wird im Browser geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>not possible for element 1</source>
@@ -197,32 +388,68 @@
 <context>
     <name>modes</name>
     <message>
-        <source>drag an element onto another: it becomes the next sibling of the target</source>
-        <translation>Ein Element auf ein anderes ziehen: Es wird das nächste Geschwister des Ziels</translation>
+        <source>key 1; drag a box onto another, or press Space on both: it becomes the target&apos;s next sibling</source>
+        <translation>Taste 1; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das nächste Geschwister des Ziels</translation>
     </message>
     <message>
-        <source>drag an element onto another: it becomes the previous sibling of the target</source>
-        <translation>Ein Element auf ein anderes ziehen: Es wird das vorige Geschwister des Ziels</translation>
+        <source>key 2; drag a box onto another, or press Space on both: it becomes the target&apos;s previous sibling</source>
+        <translation>Taste 2; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das vorherige Geschwister des Ziels</translation>
     </message>
     <message>
-        <source>drag an element onto another: it becomes the last child of the target</source>
-        <translation>Ein Element auf ein anderes ziehen: Es wird das letzte Kind des Ziels</translation>
+        <source>key 3; drag a box onto another, or press Space on both: it becomes the target&apos;s last child</source>
+        <translation>Taste 3; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das letzte Kind des Ziels</translation>
     </message>
     <message>
-        <source>drag an element onto another: it becomes the first child of the target</source>
-        <translation>Ein Element auf ein anderes ziehen: Es wird das erste Kind des Ziels</translation>
+        <source>key 4; drag a box onto another, or press Space on both: it becomes the target&apos;s first child</source>
+        <translation>Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das erste Kind des Ziels</translation>
     </message>
     <message>
-        <source>drag a free element onto an element: it takes that element&apos;s place</source>
-        <translation>Ein freies Element auf ein Element ziehen: Es nimmt dessen Platz ein</translation>
+        <source>key 5; drag a free box onto an element, or press Space on both: it takes that element&apos;s place</source>
+        <translation>Taste 5; ein freies Kästchen auf ein Element ziehen oder auf beiden die Leertaste drücken: es nimmt den Platz dieses Elements ein</translation>
     </message>
     <message>
-        <source>press an element to mark it and show its fields; press it again to clear the mark</source>
-        <translation>Ein Element anklicken, um es zu markieren und seine Felder zu zeigen; erneut anklicken, um die Markierung aufzuheben</translation>
+        <source>key 6; click or press Space on a box to mark it and show its fields, again to clear the mark</source>
+        <translation>Taste 6; ein Kästchen anklicken oder darauf die Leertaste drücken, um es zu markieren und seine Felder zu zeigen, ein zweites Mal hebt die Markierung auf</translation>
     </message>
     <message>
-        <source>press an element to delete it with its subtree</source>
-        <translation>Ein Element anklicken, um es mit seinem Teilbaum zu löschen</translation>
+        <source>key 7; click or press Space on a box to delete it with its subtree</source>
+        <translation>Taste 7; ein Kästchen anklicken oder darauf die Leertaste drücken, um es mit seinem Teilbaum zu löschen</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>%1 chosen: the source becomes the next sibling of the target</source>
+        <translation>%1 gewählt: die Quelle wird das nächste Geschwister des Ziels</translation>
+    </message>
+    <message>
+        <source>%1 chosen: the source becomes the previous sibling of the target</source>
+        <translation>%1 gewählt: die Quelle wird das vorherige Geschwister des Ziels</translation>
+    </message>
+    <message>
+        <source>%1 chosen: the source becomes the last child of the target</source>
+        <translation>%1 gewählt: die Quelle wird das letzte Kind des Ziels</translation>
+    </message>
+    <message>
+        <source>%1 chosen: the source becomes the first child of the target</source>
+        <translation>%1 gewählt: die Quelle wird das erste Kind des Ziels</translation>
+    </message>
+    <message>
+        <source>%1 chosen: a free source takes the target&apos;s place</source>
+        <translation>%1 gewählt: eine freie Quelle nimmt den Platz des Ziels ein</translation>
+    </message>
+    <message>
+        <source>%1 chosen: Space marks an element or clears its mark</source>
+        <translation>%1 gewählt: die Leertaste markiert ein Element oder hebt seine Markierung auf</translation>
+    </message>
+    <message>
+        <source>%1 chosen: Space deletes an element with its subtree</source>
+        <translation>%1 gewählt: die Leertaste löscht ein Element mit seinem Teilbaum</translation>
+    </message>
+    <message>
+        <source>no mode chosen</source>
+        <translation>Kein Modus gewählt</translation>
     </message>
 </context>
 <context>
@@ -259,6 +486,48 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     <message>
         <source>  --records  open the records window beside the main window at start</source>
         <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>overview</name>
+    <message>
+        <source>the arrows move over the 50 records; E or Esc hides the overview</source>
+        <translation>Die Pfeiltasten bewegen sich über die 50 Datensätze; E oder Esc blendet die Übersicht aus</translation>
+    </message>
+    <message>
+        <source>element overview shown: the arrows move over its 50 cells, E or Esc hides it</source>
+        <translation>Elementübersicht eingeblendet: die Pfeiltasten bewegen sich über ihre 50 Zellen, E oder Esc blendet sie aus</translation>
+    </message>
+    <message>
+        <source>element overview shown while the button is held</source>
+        <translation>Elementübersicht eingeblendet, solange die Schaltfläche gedrückt ist</translation>
+    </message>
+    <message>
+        <source>element overview hidden, the tree picture is back</source>
+        <translation>Elementübersicht ausgeblendet, die Baumdarstellung ist zurück</translation>
+    </message>
+    <message>
+        <source>green, free: parent %1, child %2, next %3, previous %4</source>
+        <translation>Grün, frei: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>black, linked: parent %1, child %2, next %3, previous %4</source>
+        <translation>Schwarz, verknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>red, not linked back: parent %1, child %2, next %3, previous %4</source>
+        <translation>Rot, nicht zurückverknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>no element marked; %1 elements free</source>
+        <translation>Kein Element markiert; %1 Elemente frei</translation>
+    </message>
+    <message>
+        <source>element %1: column %2, row %3, parent %4, child %5, next %6, previous %7; %8 elements free</source>
+        <translation>Element %1: Spalte %2, Zeile %3, parent %4, child %5, next %6, previous %7; %8 Elemente frei</translation>
     </message>
 </context>
 <context>
@@ -454,6 +723,114 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     <message>
         <source>under the keyboard focus</source>
         <translation>unter dem Tastaturfokus</translation>
+    </message>
+</context>
+<context>
+    <name>scan</name>
+    <message>
+        <source>scan: down to element %1, first child of %2</source>
+        <translation>scan: hinab zu Element %1, erstes Kind von %2</translation>
+    </message>
+    <message>
+        <source>scan: on to element %1, next sibling of %2</source>
+        <translation>scan: weiter zu Element %1, nächstes Geschwister von %2</translation>
+    </message>
+    <message>
+        <source>scan: back to element %1 by the previous link of %2</source>
+        <translation>scan: zurück zu Element %1 über den previous-Verweis von %2</translation>
+    </message>
+    <message>
+        <source>scan: up to element %1, parent of %2</source>
+        <translation>scan: hinauf zu Element %1, Elternelement von %2</translation>
+    </message>
+    <message>
+        <source>scan: the walk has ended at element %1</source>
+        <translation>scan: der Durchlauf ist bei Element %1 beendet</translation>
+    </message>
+</context>
+<context>
+    <name>sentences</name>
+    <message>
+        <source>element %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>tree reset: element 1 alone, journal empty</source>
+        <translation>Baum zurückgesetzt: Element 1 allein, Journal leer</translation>
+    </message>
+    <message>
+        <source>element %1 marked</source>
+        <translation>Element %1 markiert</translation>
+    </message>
+    <message>
+        <source>mark taken off element %1: no element marked</source>
+        <translation>Markierung von Element %1 aufgehoben: kein Element markiert</translation>
+    </message>
+</context>
+<context>
+    <name>tree picture</name>
+    <message>
+        <source>the arrows move over the boxes; Space acts on one as a click or a drag does</source>
+        <translation>Die Pfeiltasten bewegen sich über die Kästchen; die Leertaste wirkt auf eines wie ein Klick oder ein Ziehen</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>set aside</source>
+        <translation>beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>parent %1, child %2, next %3, previous %4, column %5, row %6</source>
+        <translation>parent %1, child %2, next %3, previous %4, Spalte %5, Zeile %6</translation>
+    </message>
+</context>
+<context>
+    <name>undo</name>
+    <message>
+        <source>element %1 back as the only child of element %2</source>
+        <translation>Element %1 wieder als einziges Kind von Element %2</translation>
+    </message>
+    <message>
+        <source>element %1 back as the previous sibling of element %2</source>
+        <translation>Element %1 wieder als vorheriges Geschwister von Element %2</translation>
+    </message>
+    <message>
+        <source>element %1 back as the next sibling of element %2, the last of its siblings</source>
+        <translation>Element %1 wieder als nächstes Geschwister von Element %2, als letztes seiner Geschwister</translation>
+    </message>
+    <message>
+        <source>element %1 taken back to the free column</source>
+        <translation>Element %1 zurück in die Spalte der freien Elemente</translation>
+    </message>
+    <message>
+        <source>element %1 back in its place, element %2 taken back to the free column</source>
+        <translation>Element %1 wieder an seinem Platz, Element %2 zurück in die Spalte der freien Elemente</translation>
+    </message>
+    <message>
+        <source>%1, with its subtree</source>
+        <translation>%1, mit seinem Teilbaum</translation>
+    </message>
+    <message>
+        <source>element %1 back in the tree with its subtree</source>
+        <translation>Element %1 mit seinem Teilbaum wieder im Baum</translation>
+    </message>
+    <message>
+        <source>undo: nothing to take back</source>
+        <translation>undo: nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>undo: %1</translation>
+    </message>
+    <message>
+        <source>undo of %1 linked edits: %2</source>
+        <translation>undo von %1 verknüpften Änderungen: %2</translation>
     </message>
 </context>
 </TS>

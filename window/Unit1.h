@@ -46,7 +46,19 @@ inline constexpr const char* fontName = "arial";
 enum TDragState : uint8_t { dsIdle, dsPressed, dsDragging };
 
 // The stops of the keyboard focus, in the order Tab visits them.
-enum TFocusStop : uint8_t { fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree, fsLogo, fsCount };
+enum TFocusStop : uint8_t {
+    fsMenu,
+    fsInit,
+    fsLink,
+    fsScan,
+    fsUndo,
+    fsPurge,
+    fsJournal,
+    fsElements,
+    fsTree,
+    fsLogo,
+    fsCount
+};
 
 class TForm1 : public TForm {
 public:
@@ -141,6 +153,9 @@ public:
     // What a screen reader hears: the controls' roles, names and
     // descriptions (also their tooltips), and the message line's sentence.
     void describeControls();
+    void nameTreePicture();
+    // What the last action did, said to a screen reader: the one channel of
+    // every spoken outcome. The last sentence of a key or a click is heard.
     void tell(const std::string& sentence);
     // A message on the message line, and said unless it is empty.
     void say(const std::string& message);
@@ -192,6 +207,8 @@ public:
     TFocusStop focusedStop() const { return focusStop; }
     TElementNr focusedElement() const { return focusElement; }
     TElementNr pickedSource() const { return keySource; }
+    uint16_t focusedJournalLine() const { return journalFocus; }
+    TElementNr focusedCell() const { return overviewFocus; }
 
 private:
     // A step's sentence told; while the records window is open, its line
@@ -218,17 +235,26 @@ private:
     void toggleOverview();
     void pressFocused();
     void moveTreeFocus(uint16_t key);
+    void moveJournalFocus(uint16_t key);
+    void moveOverviewFocus(uint16_t key);
+    // The tree picture's focus to element n, if the keys work there and n
+    // has a place; whether it went.
+    bool keyFocusTo(TElementNr n);
+    void keepJournalFocus();
+    void sayRecord();
     void pressBox(TElementNr f);
     void putDown();
-    void sayQuietRefusal(rules::TRefusal r, TElementNr s, TElementNr t);
     void cancelDrag();
     void keepKeyFocus();
     void showKeyMarks();
     TFocusStop focusStop = fsTree;
-    uint8_t menuFocus = emPlaceA;  // the menu's button that Up and Down move over
-    TElementNr focusElement = 1;   // the focused box of the tree picture
-    TElementNr keySource = 0;      // the source picked up with the keys
-    bool overviewByKey = false;    // E showed the overview
+    uint8_t menuFocus = emPlaceA;            // the menu's button that Up and Down move over
+    TElementNr focusElement = 1;             // the focused box of the tree picture
+    TElementNr keySource = 0;                // the source picked up with the keys
+    bool overviewByKey = false;              // E showed the overview
+    TFocusStop stopBeforeOverview = fsTree;  // where the focus goes back when it hides
+    TElementNr overviewFocus = 1;            // the focused cell of the overview
+    uint16_t journalFocus = 0;               // the focused journal line; 0: none
 
     // The state of the mouse gestures on the tree picture.
     TDragState dragState = dsIdle;
@@ -241,10 +267,6 @@ private:
 };
 
 extern TForm1* Form1;
-
-// The description of element n in the tree picture and in the overview.
-std::string elementDescription(TElementNr n);
-std::string overviewDescription(TElementNr n);
 
 // The closed path (left, top) -> (left, bottom) -> (right, bottom) -> (right,
 // top) -> (left, top) in the canvas's pen: a one-pixel ring through those

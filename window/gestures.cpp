@@ -12,6 +12,7 @@ void TForm1::menuBtnBtnChange(TObject*, uint8_t BtnNr, TBtnStatus status, TMouse
     editMode = emNone;
     if (status == stDown) editMode = static_cast<TEditMode>(BtnNr);
     menuBtn->AccessibleChanged();
+    if (status == stDown) tell(sentences::modeChosen(editMode));
 }
 
 // The caption centred in its button, bold unless the button is flat, on the

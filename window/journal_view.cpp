@@ -63,6 +63,10 @@ void TForm1::drawJournal() {
         canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
         canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
     }
+    if (focusStop == fsJournal) {
+        keepJournalFocus();
+        showKeyMarks();
+    }
     actionbox->AccessibleChanged();
 }
 
@@ -73,19 +77,32 @@ void TForm1::startBtnClick(TObject*) {
         linkOn();
     else
         linkOff();
+    tell(sentences::link(startBtn->Down()));
 }
 
+// The sentence names what the undo took back; with the keys in the tree
+// picture the focus goes to the element put back, the oldest of the group.
 void TForm1::undoBtnClick(TObject*) {
     msglabel->SetCaption("");
     const uint16_t before = journalTop;
+    std::vector<TJournalEntry> group;
+    for (uint16_t i = journalTop; i >= 1; --i) {
+        group.push_back(journal[i]);
+        if (journal[i].linked == 0) break;
+    }
     if (journalTop > 0) undoLast();
+    std::string sentence = sentences::undo(group);
+    if (!group.empty()) {
+        rules::layOutPicture();
+        if (keyFocusTo(group.back().element)) sentence = sentences::focusAfter(sentence, group.back().element);
+    }
     drawTree();
     drawJournal();
     showStatus();
     recordTable::TStep step;
     step.kind = recordTable::skUndo;
     step.entries = before - journalTop;
-    tellStep(step, sentences::undo(before - journalTop));
+    tellStep(step, sentence);
 }
 
 // Purging frees what the journal held aside; the picture shows the freed

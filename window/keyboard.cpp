@@ -21,6 +21,9 @@ TRect grown(const TRect& r, int by) { return Rect(r.left - by, r.top - by, r.rig
 
 bool isDigitKey(uint16_t key) { return key >= '1' && key < '1' + modeCount; }
 
+// The overview's cells stand five to a row.
+constexpr int cellsPerRow = 5;
+
 }  // namespace
 
 TControl* TForm1::stopControl(TFocusStop stop) const {
@@ -31,6 +34,7 @@ TControl* TForm1::stopControl(TFocusStop stop) const {
         case fsScan: return downbtn;
         case fsUndo: return undoBtn;
         case fsPurge: return purgeBtn;
+        case fsJournal: return actionbox;
         case fsElements: return SpeedButton1;
         case fsTree: return treebox;
         default: return Image1;
@@ -45,11 +49,19 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         return;
     }
     const bool ctrl = (shift & (ssCtrl | ssAlt)) != 0;
-    // While the overview covers the picture, E and Esc take it away again,
-    // and so do Space and Enter on the "elements" button that showed it.
+    // While the overview covers the picture, the arrows move over its cells;
+    // E and Esc take it away again, and so do Space and Enter when "elements"
+    // showed it.
     if (overviewByKey) {
-        const bool pressesElements = focusStop == fsElements && (key == vkSpace || key == vkReturn);
-        if (!ctrl && (key == 'E' || key == vkEscape || pressesElements)) toggleOverview();
+        const bool pressesElements = stopBeforeOverview == fsElements && (key == vkSpace || key == vkReturn);
+        if (ctrl) return;
+        if (key == 'E' || key == vkEscape || pressesElements)
+            toggleOverview();
+        else if (key == 'I')
+            sayRecord();
+        else
+            moveOverviewFocus(key);
+        showKeyMarks();
         return;
     }
     if (ctrl) {
@@ -69,6 +81,8 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
     } else if (key == 'E') {
         putDown();
         toggleOverview();
+    } else if (key == 'I') {
+        sayRecord();
     } else if (key == vkTab) {
         const int step = (shift & ssShift) ? fsCount - 1 : 1;
         focusOn(static_cast<TFocusStop>((focusStop + step) % fsCount));
@@ -79,6 +93,8 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
     } else if (focusStop == fsMenu && (key == vkUp || key == vkDown)) {
         const int next = menuFocus + (key == vkDown ? 1 : -1);
         if (next >= 0 && next < modeCount) menuFocus = static_cast<uint8_t>(next);
+    } else if (focusStop == fsJournal) {
+        moveJournalFocus(key);
     } else if (focusStop == fsTree) {
         moveTreeFocus(key);
     }
@@ -97,13 +113,18 @@ void TForm1::FormMarksHidden(TObject*) {
 
 void TForm1::focusOn(TFocusStop stop) {
     focusStop = stop;
+    if (stop == fsJournal) keepJournalFocus();
     stopControl(stop)->SetFocus();
 }
 
 void TForm1::chooseMode(TEditMode m) {
     menuFocus = m;
-    // As a click on the button: nothing happens on the one that is down.
-    if (menuBtn->BtnStatus(m) == stDown) return;
+    // As a click on the button: nothing changes on the one that is down, but
+    // the key is still answered.
+    if (menuBtn->BtnStatus(m) == stDown) {
+        tell(sentences::modeChosen(m));
+        return;
+    }
     menuBtn->PressBtn(m);
     menuBtnBtnChange(menuBtn, m, stDown, mbLeft);
 }
@@ -113,12 +134,23 @@ void TForm1::runCommand(TSpeedButton* button) {
     button->Click();
 }
 
+// E shows the overview with the focus on the focused box's cell, in the tree
+// picture; hiding it puts the focus back where it was.
 void TForm1::toggleOverview() {
-    if (overviewByKey)
+    if (overviewByKey) {
+        overviewByKey = false;
+        treebox->Accessible.focusedItem = static_cast<int>(focusElement) - 1;
         SpeedButton1MouseUp(SpeedButton1, mbLeft, 0, 0, 0);
-    else
-        SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
-    overviewByKey = !overviewByKey;
+        focusOn(stopBeforeOverview);
+        return;
+    }
+    overviewByKey = true;
+    stopBeforeOverview = focusStop;
+    overviewFocus = focusElement;
+    treebox->Accessible.focusedItem = static_cast<int>(overviewFocus) - 1;
+    focusStop = fsTree;
+    SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
+    treebox->SetFocus();
 }
 
 // Space or Enter: presses the focused button, chooses the focused mode, opens
@@ -151,19 +183,77 @@ void TForm1::moveTreeFocus(uint16_t key) {
         default: return;
     }
     const TElementNr to = focus::move(focusElement, m);
-    if (to == 0) return;
-    focusElement = to;
-    treebox->Accessible.focusedItem = static_cast<int>(to) - 1;
+    if (to != 0) keyFocusTo(to);
+}
+
+bool TForm1::keyFocusTo(TElementNr n) {
+    if (!MarksShown() || focusStop != fsTree || overviewByKey || !rules::hasPlace(n)) return false;
+    focusElement = n;
+    treebox->Accessible.focusedItem = static_cast<int>(n) - 1;
+    treebox->AccessibleChanged();
+    return true;
+}
+
+// Up and Down move over the journal's lines, Home and End to the oldest and
+// the newest.
+void TForm1::moveJournalFocus(uint16_t key) {
+    if (journalTop == 0) return;
+    uint16_t to = journalFocus;
+    if (key == vkUp && to > 1) --to;
+    if (key == vkDown && to < journalTop) ++to;
+    if (key == vkHome) to = 1;
+    if (key == vkEnd) to = journalTop;
+    if (to == journalFocus) return;
+    journalFocus = to;
+    actionbox->Accessible.focusedItem = journalFocus - 1;
+    actionbox->AccessibleChanged();
+}
+
+// The journal's focus stays on a line that is there: the newest one when
+// it had none or its line went.
+void TForm1::keepJournalFocus() {
+    if (journalFocus == 0 || journalFocus > journalTop) journalFocus = journalTop;
+    actionbox->Accessible.focusedItem = static_cast<int>(journalFocus) - 1;
+}
+
+// The arrows move over the overview's cells, five to a row, as they stand on
+// the screen; Home and End to the first and the last.
+void TForm1::moveOverviewFocus(uint16_t key) {
+    const int n = static_cast<int>(overviewFocus), column = (n - 1) % cellsPerRow;
+    int to = n;
+    switch (key) {
+        case vkLeft: to = column > 0 ? n - 1 : n; break;
+        case vkRight: to = column < cellsPerRow - 1 && n < static_cast<int>(maxElement) ? n + 1 : n; break;
+        case vkUp: to = n > cellsPerRow ? n - cellsPerRow : n; break;
+        case vkDown: to = n + cellsPerRow <= static_cast<int>(maxElement) ? n + cellsPerRow : n; break;
+        case vkHome: to = 1; break;
+        case vkEnd: to = static_cast<int>(maxElement); break;
+        default: return;
+    }
+    if (to == n) return;
+    overviewFocus = static_cast<TElementNr>(to);
+    treebox->Accessible.focusedItem = to - 1;
     treebox->AccessibleChanged();
 }
 
+void TForm1::sayRecord() { tell(sentences::record(markedElement, freeCount)); }
+
 // Space or Enter on box f, in the current mode. In a drag mode the first
 // press picks f up and the second drops the source onto the focused box, as
-// the mouse's press and release do; mark and delete act at once.
+// the mouse's press and release do, but a refused drop keeps the source
+// picked up; mark and delete act at once.
 void TForm1::pressBox(TElementNr f) {
     msglabel->SetCaption("");
     if (!rules::modeRow(editMode).drags) {
-        sayQuietRefusal(pressAt(f), f, 0);
+        // A deleted box leaves the picture: the focus goes to where it hung,
+        // its previous sibling or else its parent, before the picture is
+        // laid out again.
+        const bool deletes = editMode == emDelete && rules::checkSource(emDelete, f) == rules::rfNone;
+        const TElementNr anchor = elements[f].previous != 0 ? elements[f].previous : elements[f].parent;
+        if (deletes) focusElement = anchor;
+        const rules::TRefusal r = pressAt(f);
+        if (deletes) tell(sentences::focusAfter(sentences::edit(emDelete, f, 0), anchor));
+        if (r != rules::rfNone && *rules::refusalMessage(r).source == '\0') tell(sentences::pressRefused(r, f));
         return;
     }
     if (keySource == 0) {
@@ -179,10 +269,13 @@ void TForm1::pressBox(TElementNr f) {
         return;
     }
     const TElementNr s = keySource;
-    keySource = 0;
     const rules::TRefusal r = dropOnto(s, f);
-    if (r == rules::rfNone) focusElement = s;
-    sayQuietRefusal(r, s, f);
+    if (r == rules::rfNone) {
+        keySource = 0;
+        focusElement = s;
+    } else {
+        tell(sentences::dropRefused(r, s, f));
+    }
     // The release's own steps: the picture laid out and drawn again.
     forgetHover();
     drawTree();
@@ -195,14 +288,6 @@ void TForm1::putDown() {
     keySource = 0;
     tell(sentences::putDown(s));
     showKeyMarks();
-}
-
-// A refusal that the message line leaves empty, as the mouse's rules have
-// it, is still said when a key made it: otherwise a screen reader would go
-// on hearing the sentence before, such as the pick-up's.
-void TForm1::sayQuietRefusal(rules::TRefusal r, TElementNr s, TElementNr t) {
-    if (r == rules::rfNone || *rules::refusalMessage(r).source != '\0') return;
-    tell(sentences::quietRefusal(r, s, t));
 }
 
 // Esc with a mouse button held: the drag ends with no edit and the copy of
@@ -236,9 +321,14 @@ void TForm1::showKeyMarks() {
             else
                 dotted = grown(Rect(0, 0, c->Width(), c->Height()), -buttonInset);
         }
+        if (s == fsJournal && s == focusStop && journalFocus != 0) dotted = grown(journalLineRect(journalFocus), -1);
         if (s == fsTree && keySource != 0) frame = grown(elementRect(keySource), frameGap);
-        // The overview covers the boxes: no mark of a box over it.
-        if (s == fsTree && overviewShown) dotted = frame = TRect{};
+        // The overview covers the boxes: no mark of a box over it, but the
+        // ring on its focused cell while the keys explore it.
+        if (s == fsTree && overviewShown) {
+            frame = TRect{};
+            dotted = overviewByKey ? grown(overviewCellRect(overviewFocus), focusGap) : TRect{};
+        }
         c->SetFocusMarks(dotted, frame);
     }
     menuBtn->Accessible.focusedItem = menuFocus;

@@ -167,7 +167,7 @@ void TForm1::markElement(TElementNr n) {
     recordTable::TStep step;
     step.kind = recordTable::skMark;
     step.to = n;
-    tellStep(step, sentences::mark(n));
+    tellStep(step, sentences::marked(n));
 }
 
 void TForm1::unmarkElement() {
@@ -177,7 +177,7 @@ void TForm1::unmarkElement() {
     showElement(was);
     recordTable::TStep step;
     step.kind = recordTable::skMark;
-    tellStep(step, sentences::mark(0));
+    tellStep(step, sentences::unmarked(was));
 }
 
 void TForm1::initBtnClick(TObject*) {
@@ -215,11 +215,14 @@ void TForm1::downbtnClick(TObject*) {
     else
         msglabel->SetCaption(catalogue::tr(msgWalkEnded));
     showStatus();
-    tellStep(step, sentences::scan(reached));
+    tellStep(step, sentences::scan(step.from, step.taken, reached));
 }
 
 // The logo opens the web page; where no browser can be started, the message
 // line says so instead of nothing happening.
 void TForm1::Image1Click(TObject*) {
-    if (!OpenURL(websiteAddress())) msglabel->SetCaption(catalogue::tr(msgNoBrowser));
+    if (OpenURL(websiteAddress()))
+        tell(sentences::pageOpening());
+    else
+        say(catalogue::tr(msgNoBrowser));
 }

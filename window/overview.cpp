@@ -1,6 +1,7 @@
 // The element overview: while "elements" is held down, the tree picture gives
 // way to all 50 records with their four links, coloured by link status.
 #include "window/Unit1.h"
+#include "window/sentences.h"
 
 using namespace tree_unit;
 
@@ -69,11 +70,17 @@ void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) 
     showOverviewItems(false);
 }
 
-// The tree picture's items become the overview's cells, or the tree's boxes again.
+// The tree picture's items become the overview's cells, or the tree's boxes
+// again, and a screen reader hears which.
 void TForm1::showOverviewItems(bool shown) {
     overviewShown = shown;
-    treebox->Accessible.name =
-        catalogue::tr(shown ? NV_TEXT("accessibility", "element overview") : NV_TEXT("accessibility", "tree picture"));
+    nameTreePicture();
     showKeyMarks();
     treebox->AccessibleChanged();
+    if (!shown)
+        tell(sentences::overviewHidden());
+    else if (overviewByKey)
+        tell(sentences::focusAfter(sentences::overviewShown(true), overviewFocus));
+    else
+        tell(sentences::overviewShown(false));
 }

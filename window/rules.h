@@ -36,25 +36,26 @@ struct TModeRow {
     const char* actionText;  // how the journal view lists that action
     bool drags;              // a press picks a box up; the drop makes the edit
     bool places;             // the edit hangs the source beside or below the target
-    catalogue::TText hint;   // what the mode does: its tooltip and its description
+    catalogue::TText hint;   // what the mode does, by key and by mouse: its tooltip and description
 };
 
 // The child placements record each other's action codes, as the store has them.
 inline constexpr TModeRow modeTable[] = {
     {emPlaceA, "place-A", tree_unit::eaInsA, "insA", true, true,
-     NV_TEXT("modes", "drag an element onto another: it becomes the next sibling of the target")},
+     NV_TEXT("modes", "key 1; drag a box onto another, or press Space on both: it becomes the target's next sibling")},
     {emPlaceB, "place-B", tree_unit::eaInsB, "insB", true, true,
-     NV_TEXT("modes", "drag an element onto another: it becomes the previous sibling of the target")},
+     NV_TEXT("modes",
+             "key 2; drag a box onto another, or press Space on both: it becomes the target's previous sibling")},
     {emPlaceChildA, "placeChild-A", tree_unit::eaInsCB, "insCB", true, true,
-     NV_TEXT("modes", "drag an element onto another: it becomes the last child of the target")},
+     NV_TEXT("modes", "key 3; drag a box onto another, or press Space on both: it becomes the target's last child")},
     {emPlaceChildB, "placeChild-B", tree_unit::eaInsCA, "insCA", true, true,
-     NV_TEXT("modes", "drag an element onto another: it becomes the first child of the target")},
+     NV_TEXT("modes", "key 4; drag a box onto another, or press Space on both: it becomes the target's first child")},
     {emReplace, "replace", tree_unit::eaRepl, "repl", true, false,
-     NV_TEXT("modes", "drag a free element onto an element: it takes that element's place")},
+     NV_TEXT("modes", "key 5; drag a free box onto an element, or press Space on both: it takes that element's place")},
     {emMark, "mark", tree_unit::eaNone, "", false, false,
-     NV_TEXT("modes", "press an element to mark it and show its fields; press it again to clear the mark")},
+     NV_TEXT("modes", "key 6; click or press Space on a box to mark it and show its fields, again to clear the mark")},
     {emDelete, "delete", tree_unit::eaDel, "del", false, false,
-     NV_TEXT("modes", "press an element to delete it with its subtree")},
+     NV_TEXT("modes", "key 7; click or press Space on a box to delete it with its subtree")},
 };
 inline constexpr int modeCount = static_cast<int>(sizeof(modeTable) / sizeof(modeTable[0]));
 static_assert(modeCount == emNone, "one row for each mode, emNone after the last");

@@ -1,10 +1,11 @@
 // What the window tells a screen reader: the role, name and description of
 // each control, the items of the mode menu, the journal view and the tree
-// picture, and the sentence of the message line. The same descriptions are
-// the controls' tooltips.
+// picture, and the sentence that says what the last action did. The buttons'
+// descriptions are their tooltips too.
 #include <string>
 
 #include "window/Unit1.h"
+#include "window/catalogue.h"
 #include "window/sentences.h"
 
 using namespace tree_unit;
@@ -14,62 +15,42 @@ namespace {
 struct ButtonText {
     TSpeedButton* TForm1::*button;
     TAccessibleRole role;
-    const char* hint;
+    catalogue::TText hint;
 };
 
+// Each says the key and the mouse's way: short, since it is heard at every stop.
 const ButtonText buttonTexts[] = {
-    {&TForm1::initBtn, arPushButton, "empty the tree and the journal; this cannot be undone"},
-    {&TForm1::startBtn, arToggleButton, "while down, the edits that follow are undone together"},
-    {&TForm1::downbtn, arPushButton, "move the mark one step along the walk of the tree"},
-    {&TForm1::undoBtn, arPushButton, "take back the last edit, or the last linked group of edits"},
-    {&TForm1::purgeBtn, arPushButton, "empty the journal and free what it holds aside; this cannot be undone"},
-    {&TForm1::SpeedButton1, arPushButton, "hold down to show the links of all 50 elements"},
+    {&TForm1::initBtn, arPushButton,
+     NV_TEXT("buttons", "click or press Space: empty the tree and the journal, which cannot be undone")},
+    {&TForm1::startBtn, arToggleButton,
+     NV_TEXT("buttons", "key L or a click: while on, the edits that follow are undone together")},
+    {&TForm1::downbtn, arPushButton,
+     NV_TEXT("buttons", "key S or a click: move the mark one step along the walk of the tree")},
+    {&TForm1::undoBtn, arPushButton,
+     NV_TEXT("buttons", "Ctrl+Z or a click: take back the last edit, or the last linked group")},
+    {&TForm1::purgeBtn, arPushButton,
+     NV_TEXT("buttons", "click or press Space: free what the journal holds aside, which cannot be undone")},
+    {&TForm1::SpeedButton1, arPushButton,
+     NV_TEXT("buttons", "key E, or hold down with the mouse: show the links of all 50 elements")},
 };
-
-constexpr const char* logoHint = "open Norvant's web page in the browser";
-
-std::string links(const TElement& e) {
-    return "parent " + std::to_string(e.parent) + ", child " + std::to_string(e.child) + ", next " +
-           std::to_string(e.next) + ", previous " + std::to_string(e.previous);
-}
-
-const char* statusWords(uint8_t status) {
-    switch (status) {
-        case 0: return "free";
-        case 1: return "linked";
-        default: return "not linked back";
-    }
-}
 
 }  // namespace
 
-std::string elementDescription(TElementNr n) {
-    const TElement& e = elements[n];
-    if (e.used == 0) return "free";
-    if (!rules::hasPlace(n)) return "set aside";
-    return links(e) + ", column " + std::to_string(e.x) + ", row " + std::to_string(e.y);
-}
-
-std::string overviewDescription(TElementNr n) {
-    const uint8_t status = linkStatus(n);
-    return std::string(statusWords(status)) + ": " + links(elements[n]);
-}
-
 void TForm1::describeControls() {
     Image1->Accessible.role = arLink;
-    Image1->Accessible.name = "visit website";
-    Image1->SetHint(logoHint);
+    Image1->Accessible.name = catalogue::tr(NV_TEXT("logo", "visit website"));
+    Image1->SetHint(catalogue::tr(NV_TEXT("logo", "click or press Space: open Norvant's web page in the browser")));
     Image1->SetShowHint(true);
 
     for (const ButtonText& b : buttonTexts) {
         TSpeedButton* button = this->*(b.button);
         button->Accessible.role = b.role;
-        button->SetHint(b.hint);
+        button->SetHint(catalogue::tr(b.hint));
         button->SetShowHint(true);
     }
 
     menuBtn->Accessible.role = arRadioGroup;
-    menuBtn->Accessible.name = "mode";
+    menuBtn->Accessible.name = catalogue::tr(NV_TEXT("modes", "mode"));
     menuBtn->Accessible.itemRole = arRadioButton;
     menuBtn->Accessible.itemHints = true;
     menuBtn->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
@@ -92,30 +73,48 @@ void TForm1::describeControls() {
 
     msglabel->Accessible.role = arStatusBar;
 
+    // The journal's lines as shown, each described in words. A description,
+    // not a hint: the view shows no tooltip.
     actionbox->Accessible.role = arList;
-    actionbox->Accessible.name = "journal";
+    actionbox->Accessible.name = catalogue::tr(NV_TEXT("journal", "journal"));
+    actionbox->Accessible.description =
+        catalogue::tr(NV_TEXT("journal", "one line per edit, the newest at the bottom; Up and Down read the lines"));
     actionbox->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
-        for (uint16_t i = 1; i <= journalTop; ++i) {
-            const std::string line = journalLine(i);
-            items.push_back({line, journal[i].linked != 0 ? "linked with the line above" : "", journalLineRect(i)});
-        }
+        for (uint16_t i = 1; i <= journalTop; ++i)
+            items.push_back({journalLine(i), sentences::journalWords(journal[i]), journalLineRect(i)});
     };
 
     treebox->Accessible.role = arList;
     treebox->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (TElementNr n = 1; n <= maxElement; ++n) {
             if (overviewShown) {
-                items.push_back({sentences::element(n), overviewDescription(n), overviewCellRect(n)});
+                items.push_back({sentences::element(n), sentences::overviewDescription(n), overviewCellRect(n)});
             } else {
-                items.push_back(
-                    {sentences::element(n), elementDescription(n), rules::hasPlace(n) ? elementRect(n) : TRect{}});
+                items.push_back({sentences::element(n), sentences::elementDescription(n),
+                                 rules::hasPlace(n) ? elementRect(n) : TRect{}});
             }
         }
     };
-    treebox->Accessible.name = "tree picture";
+    nameTreePicture();
 }
 
+// The tree picture's name and description: the tree, or the overview over it.
+void TForm1::nameTreePicture() {
+    if (overviewShown) {
+        treebox->Accessible.name = catalogue::tr(NV_TEXT("accessibility", "element overview"));
+        treebox->Accessible.description =
+            catalogue::tr(NV_TEXT("overview", "the arrows move over the 50 records; E or Esc hides the overview"));
+    } else {
+        treebox->Accessible.name = catalogue::tr(NV_TEXT("accessibility", "tree picture"));
+        treebox->Accessible.description = catalogue::tr(
+            NV_TEXT("tree picture", "the arrows move over the boxes; Space acts on one as a click or a drag does"));
+    }
+}
+
+// The one channel of what the window says: the message line's accessible
+// text keeps the sentence, and the form has a screen reader say it.
 void TForm1::tell(const std::string& sentence) {
     msglabel->Accessible.text = sentence;
-    msglabel->AccessibleSaid();
+    msglabel->AccessibleChanged();
+    Announce(sentence);
 }

@@ -83,7 +83,7 @@ PHASES = {
         "journal": ["insCB 2 (0)"],
         "items": {1: "parent 0, child 2, next 0, previous 0, column 1, row 1",
                   2: "parent 1, child 0, next 0, previous 0, column 2, row 1", 3: "free"},
-        "sentence": "element 2 placed as the last child of element 1",
+        "sentence": "link on: the edits that follow are undone together",
         "focused": "element 2",
         "link": True,
     },
@@ -107,15 +107,16 @@ def check(phase):
         if not button.description:
             fail(f"radio button {mode} has no description")
 
-    for name in ["init", "link", "scan", "undo", "purge", "elements"]:
+    for name in ["init", "scan", "undo", "purge", "elements"]:
         button = find(frame, "push button", name)
-        if button is None:
-            continue
-        if not button.description:
+        if button is not None and not button.description:
             fail(f"push button {name} has no description")
-        if name == "link":
-            expect("link pressed", "pressed" in states(button), want["link"])
-            expect("link checked", "checked" in states(button), want["link"])
+    # "link" is a check box, checked while it is down, so that its state is voiced.
+    link = find(frame, "check box", "link")
+    if link is not None:
+        expect("link checked", "checked" in states(link), want["link"])
+        if not link.description:
+            fail("check box link has no description")
 
     find(frame, "link", "visit website")
 
@@ -123,6 +124,18 @@ def check(phase):
         field = find(frame, "text", name)
         if field is not None:
             expect(f"field {name}", text_of(field), value)
+            # Each character lies in the field, one after the other: a screen
+            # reader's review of the screen reads the text only there.
+            box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            text = field.queryText()
+            right = box.x
+            for i in range(text.characterCount):
+                x, y, w, h = text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)
+                inside = w > 0 and h > 0 and x >= right and x + w <= box.x + box.width and \
+                    y >= box.y and y + h <= box.y + box.height
+                if not inside:
+                    fail(f"field {name} character {i} at {(x, y, w, h)}, field at {tuple(box)}")
+                right = x + w
 
     bars = [n for n in walk(frame) if n.getRoleName() == "status bar"]
     expect("status bars", len(bars), 1)

@@ -2,8 +2,10 @@
 # The window as a screen reader reads it, through AT-SPI: the names, roles,
 # states and texts of every control at the start, and again after an edit
 # made with the keys, with the events that told of the edit, and "link"
-# pressed while it is down; then the events of an undo, of a refusal said
+# checked while it is down; then the events of an undo, of a refusal said
 # twice, and of the focus going into the mode menu and the tree picture.
+# Every sentence shows up as a notification, which a screen reader presents
+# whichever control has the focus.
 # Usage: screen_reader.sh PROGRAM OUTDIR
 # It runs itself on a private session bus with the accessibility bus started,
 # and the toolkit's accessibility switched on as a screen reader would.
@@ -50,8 +52,8 @@ xdotool key l
 sleep 0.2
 
 $checker check dropped || fail "the window after the drop"
-grep -q $'object:text-changed:insert\tstatus bar\t' "$events" ||
-  fail "no text change of the message line was sent; events in $events"
+grep -q $'object:state-changed:showing\tnotification\telement 2 placed as the last child of element 1\t1' "$events" ||
+  fail "the edit was not told in a notification; events in $events"
 grep -q $'object:children-changed:add\tlist\tjournal' "$events" ||
   fail "no new journal line was announced; events in $events"
 grep -q $'object:state-changed:checked\tradio button\tplaceChild-A\t1' "$events" ||
@@ -75,7 +77,7 @@ wait "$listener" || true
 
 grep -q $'object:children-changed:remove\tlist\tjournal' "$events2" ||
   fail "the journal line that undo took away was not announced; events in $events2"
-refused=$(grep -c -P '^object:text-changed:insert\tstatus bar\t.*\tnot possible for element 1$' "$events2" || true)
+refused=$(grep -c -P '^object:state-changed:showing\tnotification\tnot possible for element 1\t1\t' "$events2" || true)
 [ "$refused" -ge 2 ] ||
   fail "the same refusal twice was announced $refused times, not twice; events in $events2"
 # The control is announced first, then the item in it that has the focus.

@@ -28,6 +28,8 @@ void build(const std::vector<Drop>& drops) {
     rules::layOutPicture();
 }
 
+TRect grown(const TRect& r, int by) { return Rect(r.left - by, r.top - by, r.right + by, r.bottom + by); }
+
 struct MoveCase {
     TElementNr from;
     focus::TFocusMove move;
@@ -241,12 +243,15 @@ TEST_P(KeyRefusal, RefusedAsTheMouseIsAndNothingChanges) {
         EXPECT_EQ(form->pickedSource(), c.source);
         goTo(c.target);
         key(vkSpace);
-        EXPECT_EQ(form->pickedSource(), 0u);
+        // A refused drop keeps the source picked up.
+        EXPECT_EQ(form->pickedSource(), c.source);
     }
     EXPECT_EQ(message(), catalogue::tr(c.message));
     EXPECT_EQ(form->msglabel->Accessible.text, c.sentence);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, entries);
+    key(vkEscape);
+    EXPECT_EQ(form->pickedSource(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,24 +264,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   msgNotFree,
                                   catalogue::tr(msgNotFree)},
-                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot, catalogue::tr(msgNotForRoot)},
-                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot, catalogue::tr(msgNotForRoot)},
+                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot,
+                                  "not possible for element 1; element 2 is still picked up"},
+                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot,
+                                  "not possible for element 1; element 2 is still picked up"},
                       RefusalCase{"OwnSubtree",
                                   emPlaceA,
                                   {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}},
                                   2,
                                   3,
                                   msgOwnSubtree,
-                                  catalogue::tr(msgOwnSubtree)},
-                      // The message line stays empty, as for the mouse; the sentence of the
-                      // pick-up gives way to one that says the drop did nothing.
+                                  "not possible in own subtree; element 2 is still picked up"},
+                      // The message line stays empty, as for the mouse; the
+                      // sentence says the drop did nothing and the source is
+                      // still picked up.
                       RefusalCase{"OntoAFreeElement",
                                   emPlaceChildA,
                                   {},
                                   2,
                                   3,
                                   msgNone,
-                                  "element 2 put down: element 3 is free, nothing changed"},
+                                  "element 3 is free and takes no drop; element 2 is still picked up"},
                       RefusalCase{
                           "DeleteAFreeElement", emDelete, {}, 2, 0, msgNone, "element 2 is free: nothing to delete"}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -442,12 +450,12 @@ TEST_F(KeyboardTest, HeldKeysRepeatOnlyTheFocusMoves) {
 }
 
 TEST_F(KeyboardTest, TabVisitsEveryStopInOrderAndTheMenuChoosesWithUpDownSpace) {
-    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsElements, fsTree};
+    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsJournal, fsElements, fsTree};
     for (TFocusStop want : order) {
         key(vkTab);
         EXPECT_EQ(form->focusedStop(), want);
     }
-    for (int i = 8; i-- > 0;) {
+    for (int i = fsCount - 1; i-- > 0;) {
         key(vkTab, ssShift);
         EXPECT_EQ(form->focusedStop(), order[i]);
     }
@@ -496,4 +504,100 @@ TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
     EXPECT_FALSE(form->MarksShown());
     const TRect root = form->elementRect(1);
     EXPECT_EQ(treePixel(root.left - 2, root.top - 2), backgroundColor);
+}
+
+// The journal is a stop between "purge" and "elements": Up and Down move over
+// its lines, the ring follows the line, and a line that goes takes the focus
+// to the newest one left.
+TEST_F(KeyboardTest, JournalLinesAreAFocusStop) {
+    keys("3");
+    keyDrop(2, 1);
+    keyDrop(3, 1);
+    for (int i = 0; i < 2; ++i) key(vkTab, ssShift);  // from the tree: elements, journal
+    ASSERT_EQ(form->focusedStop(), fsJournal);
+    EXPECT_EQ(form->focusedJournalLine(), 2u);
+    EXPECT_EQ(form->actionbox->Accessible.focusedItem, 1);
+    struct Step {
+        uint16_t key;
+        uint16_t line;
+    };
+    for (const Step& s :
+         {Step{vkUp, 1}, Step{vkUp, 1}, Step{vkDown, 2}, Step{vkDown, 2}, Step{vkHome, 1}, Step{vkEnd, 2}}) {
+        key(s.key);
+        EXPECT_EQ(form->focusedJournalLine(), s.line);
+        EXPECT_EQ(form->actionbox->DottedMark(), grown(form->journalLineRect(s.line), -1));
+    }
+    // The arrows stay in the journal: the tree's focus does not move.
+    EXPECT_EQ(form->focusedElement(), 3u);
+    key('Z', ssCtrl);
+    EXPECT_EQ(form->focusedJournalLine(), 1u);
+    EXPECT_EQ(form->actionbox->Accessible.focusedItem, 0);
+}
+
+// E's overview: the arrows move over the 50 cells, five to a row, with the
+// dotted ring; Esc puts the focus back on the stop it came from.
+TEST_F(KeyboardTest, OverviewCellsAreExploredWithTheArrows) {
+    for (int i = 0; i < 5; ++i) key(vkTab);  // logo, menu, init, link, scan
+    ASSERT_EQ(form->focusedStop(), fsScan);
+    key('E');
+    ASSERT_TRUE(form->overviewShown);
+    EXPECT_EQ(form->focusedStop(), fsTree);
+    EXPECT_EQ(form->focusedCell(), 1u);
+    EXPECT_EQ(
+        form->msglabel->Accessible.text,
+        "element overview shown: the arrows move over its 50 cells, E or Esc hides it; the focus is on element 1");
+    struct Step {
+        uint16_t key;
+        TElementNr cell;
+    };
+    for (const Step& s : {Step{vkLeft, 1}, Step{vkUp, 1}, Step{vkRight, 2}, Step{vkDown, 7}, Step{vkRight, 8},
+                          Step{vkRight, 9}, Step{vkRight, 10}, Step{vkRight, 10}, Step{vkDown, 15}, Step{vkEnd, 50},
+                          Step{vkDown, 50}, Step{vkRight, 50}, Step{vkLeft, 49}, Step{vkUp, 44}, Step{vkHome, 1}}) {
+        key(s.key);
+        EXPECT_EQ(form->focusedCell(), s.cell);
+        EXPECT_EQ(form->treebox->Accessible.focusedItem, static_cast<int>(s.cell) - 1);
+        EXPECT_EQ(form->treebox->DottedMark(), grown(form->overviewCellRect(s.cell), 2));
+    }
+    key(vkEscape);
+    EXPECT_FALSE(form->overviewShown);
+    EXPECT_EQ(form->focusedStop(), fsScan);
+    EXPECT_EQ(form->treebox->Accessible.focusedItem, 0);
+    EXPECT_EQ(form->msglabel->Accessible.text, "element overview hidden, the tree picture is back");
+}
+
+// After a delete or an undo made with the keys the focus is on an element the
+// change concerns, and the sentence says what happened first.
+TEST_F(KeyboardTest, DeleteAndUndoPutTheFocusOnTheElementConcerned) {
+    keys("3");
+    keyDrop(2, 1);
+    keyDrop(3, 1);
+    keyDrop(4, 3);
+    keys("7");
+    goTo(4);
+    key(vkSpace);
+    EXPECT_EQ(form->focusedElement(), 3u);  // its parent: it had no previous sibling
+    EXPECT_EQ(form->msglabel->Accessible.text,
+              "element 4 deleted and set aside with its subtree; the focus is on element 3");
+    goTo(3);
+    key(vkSpace);
+    EXPECT_EQ(form->focusedElement(), 2u);  // its previous sibling
+    key('Z', ssCtrl);
+    EXPECT_EQ(form->focusedElement(), 3u);
+    EXPECT_EQ(form->msglabel->Accessible.text,
+              "undo: element 3 back as the next sibling of element 2, the last of its siblings, with its subtree; "
+              "the focus is on element 3");
+}
+
+TEST_F(KeyboardTest, RecordKeyAndModeKeysAreAnswered) {
+    keys("3");
+    EXPECT_EQ(form->msglabel->Accessible.text, "placeChild-A chosen: the source becomes the last child of the target");
+    keyDrop(2, 1);
+    keys("3");  // already chosen: still answered
+    EXPECT_EQ(form->msglabel->Accessible.text, "placeChild-A chosen: the source becomes the last child of the target");
+    keys("I");
+    EXPECT_EQ(form->msglabel->Accessible.text,
+              "element 1: column 1, row 1, parent 0, child 2, next 0, previous 0; 48 elements free");
+    EXPECT_EQ(message(), "");  // heard, not shown
+    keys("L");
+    EXPECT_EQ(form->msglabel->Accessible.text, "link on: the edits that follow are undone together");
 }

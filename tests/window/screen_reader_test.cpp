@@ -24,28 +24,6 @@ struct ScreenReaderTest : MainWindow {
     std::string treeItem(uint32_t n) { return itemsOf(form->treebox).at(n - 1).description; }
 };
 
-TEST(Sentences, SayWhatEachEditDid) {
-    struct Case {
-        TEditMode mode;
-        std::string want;
-    };
-    for (const Case& c : {Case{emPlaceA, "element 2 placed as the next sibling of element 3"},
-                          Case{emPlaceB, "element 2 placed as the previous sibling of element 3"},
-                          Case{emPlaceChildA, "element 2 placed as the last child of element 3"},
-                          Case{emPlaceChildB, "element 2 placed as the first child of element 3"},
-                          Case{emReplace, "element 2 took the place of element 3, which is set aside"}})
-        EXPECT_EQ(sentences::edit(c.mode, 2, 3), c.want);
-    EXPECT_EQ(sentences::edit(emDelete, 4, 0), "element 4 deleted and set aside with its subtree");
-    EXPECT_EQ(sentences::undo(0), "undo: nothing to take back");
-    EXPECT_EQ(sentences::undo(1), "undo: the last edit taken back");
-    EXPECT_EQ(sentences::undo(3), "undo: 3 linked edits taken back");
-    EXPECT_EQ(sentences::purge(0), "journal purged");
-    EXPECT_EQ(sentences::purge(1), "journal purged: 1 element freed");
-    EXPECT_EQ(sentences::purge(4), "journal purged: 4 elements freed");
-    EXPECT_EQ(sentences::scan(4), "scan: element 4");
-    EXPECT_EQ(sentences::scan(0), "the walk has ended");
-}
-
 TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
     chooseMode(emPlaceChildA);
     dragOnto(2, 1);
@@ -64,7 +42,7 @@ TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
     EXPECT_EQ(sentence(), catalogue::tr(msgOwnSubtree));
 
     clickButton(form->undoBtn);
-    EXPECT_EQ(sentence(), "undo: the last edit taken back");
+    EXPECT_EQ(sentence(), "undo: element 3 taken back to the free column");
 
     chooseMode(emDelete);
     click(2);
@@ -73,7 +51,7 @@ TEST_F(ScreenReaderTest, MessageLineSaysWhatTheLastGestureDid) {
     EXPECT_EQ(sentence(), "journal purged: 1 element freed");
 
     clickButton(form->downbtn);
-    EXPECT_EQ(sentence(), "the walk has ended");
+    EXPECT_EQ(sentence(), "scan: the walk has ended at element 1");
     clickButton(form->initBtn);
     EXPECT_EQ(sentence(), sentences::init());
 }
@@ -83,13 +61,13 @@ TEST_F(ScreenReaderTest, ScanSaysEachStepAndTheEndOfTheWalk) {
     dragOnto(2, 1);
     form->scanMove = smChild;
     clickButton(form->downbtn);
-    EXPECT_EQ(sentence(), "scan: element 2");
+    EXPECT_EQ(sentence(), "scan: down to element 2, first child of 1");
     EXPECT_EQ(message(), "");
     clickButton(form->downbtn);
-    EXPECT_EQ(sentence(), "scan: element 1");
+    EXPECT_EQ(sentence(), "scan: up to element 1, parent of 2");
     clickButton(form->downbtn);
     EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
-    EXPECT_EQ(sentence(), catalogue::tr(msgWalkEnded));
+    EXPECT_EQ(sentence(), "scan: the walk has ended at element 1");
 }
 
 // A drop whose copy's corner hits nothing: the hint only while the pointer
@@ -150,10 +128,12 @@ TEST_F(ScreenReaderTest, OverviewItemsSayTheCellColourWhileShown) {
     simulate::mouseMove(form, x, y);
     simulate::mousePress(form, mbLeft, x, y);
     EXPECT_EQ(form->treebox->Accessible.name, "element overview");
-    EXPECT_EQ(treeItem(1), "linked: parent 0, child 0, next 0, previous 0");
-    EXPECT_EQ(treeItem(2), "not linked back: parent 1, child 0, next 0, previous 0");
-    EXPECT_EQ(treeItem(3), "free: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(treeItem(1), "black, linked: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(treeItem(2), "red, not linked back: parent 1, child 0, next 0, previous 0");
+    EXPECT_EQ(treeItem(3), "green, free: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(sentence(), "element overview shown while the button is held");
     simulate::mouseRelease(form, mbLeft, x, y);
+    EXPECT_EQ(sentence(), "element overview hidden, the tree picture is back");
     EXPECT_EQ(form->treebox->Accessible.name, "tree picture");
     EXPECT_EQ(treeItem(2), "set aside");
 }
@@ -166,9 +146,9 @@ TEST_F(ScreenReaderTest, JournalItemsAreTheLinesAsShown) {
     std::vector<TAccessibleItem> items = itemsOf(form->actionbox);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].name, "insCB 2 (0)");
-    EXPECT_EQ(items[0].description, "");
+    EXPECT_EQ(items[0].description, "element 2 inserted as last child; it was free");
     EXPECT_EQ(items[1].name, "insCB 3 (0) L");
-    EXPECT_EQ(items[1].description, "linked with the line above");
+    EXPECT_EQ(items[1].description, "element 3 inserted as last child; it was free; linked with the line above");
 }
 
 TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
@@ -188,4 +168,19 @@ TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {
     }
     EXPECT_EQ(form->startBtn->Accessible.role, arToggleButton);
     EXPECT_EQ(form->Image1->Accessible.name, "visit website");
+}
+
+// A field's characters lie where they are drawn, one after the other inside
+// the field, so that a screen reader's review of the screen reads the number.
+TEST_F(ScreenReaderTest, FieldCharactersLieWhereTheyAreDrawn) {
+    TStaticText* free = form->freeText;
+    ASSERT_EQ(free->Caption(), "49");
+    const TRect first = free->CharRect(0), second = free->CharRect(1);
+    EXPECT_GT(first.right, first.left);
+    EXPECT_EQ(first.left, 1);
+    EXPECT_EQ(second.left, first.right);
+    EXPECT_LE(second.right, free->Width());
+    EXPECT_GT(first.bottom, first.top);
+    EXPECT_LE(first.bottom, free->Height());
+    EXPECT_EQ(free->CharRect(2), TRect{});
 }

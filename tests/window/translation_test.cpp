@@ -84,7 +84,9 @@ TEST_F(GermanWindow, ShowsAndTellsGermanAndKeepsTheNames) {
     form->menuBtn->Accessible.listItems(modes);
     ASSERT_EQ(modes.size(), 7u);
     EXPECT_EQ(modes[emPlaceChildB].name, "placeChild-B");
-    EXPECT_EQ(modes[emPlaceChildB].description, "Ein Element auf ein anderes ziehen: Es wird das erste Kind des Ziels");
+    EXPECT_EQ(modes[emPlaceChildB].description,
+              "Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das erste "
+              "Kind des Ziels");
     EXPECT_EQ(form->initBtn->Caption(), "init");
     EXPECT_EQ(form->Label6->Caption(), "parent");
 }

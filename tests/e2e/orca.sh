@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The window as a blind learner hears it: the real Orca screen reader on a
+# private X server, session bus and accessibility bus, its speech written to a
+# transcript instead of a sound card. A table of keys and the phrase that must
+# be heard after them covers every kind of outcome: modes, pick-up and drop, a
+# refused drop that keeps the pick-up, link, the record key, each scan step and
+# the walk's end, undo, the overview explored with the arrows, the journal's
+# lines, a delete, purge.
+# Usage: orca.sh PROGRAM OUTDIR
+#
+# Orca runs only once per user, so everything of the session runs as the user
+# that scripts/install-deps makes for this test, with a home of its own in
+# OUTDIR. If Orca cannot be started, the test fails.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+listener=norvant-listen
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail_now() {
+  echo "FAIL: $*"
+  exit 1
+}
+[ -x "$program" ] || fail_now "program not found: $program"
+command -v orca >/dev/null || fail_now "orca is not installed (scripts/install-deps installs it)"
+id "$listener" >/dev/null 2>&1 || fail_now "no user $listener (scripts/install-deps makes it)"
+[ "$(id -u)" -eq 0 ] || fail_now "must run as root, to run the screen reader as $listener"
+
+rm -rf "$out"
+mkdir -p "$out/home/.config/speech-dispatcher/modules" "$out/run"
+log=$out/orca-debug.txt
+spoken=$out/spoken.txt
+
+# speech-dispatcher hands every utterance to a module that appends it to a file.
+cat >"$out/home/.config/speech-dispatcher/modules/transcript.conf" <<CONF
+Debug 0
+GenericExecuteSynth "printf %s \'\$DATA\' >> $spoken; echo >> $spoken"
+GenericPunctNone " "
+GenericPunctSome "--punct=\"()[]{};:\""
+GenericPunctMost "--punct=\"()[]{};:\""
+GenericPunctAll "--punct"
+GenericLanguage "en" "en-us" "utf-8"
+AddVoice "en" "MALE1" "en-us"
+DefaultVoice "en-us"
+CONF
+cat >"$out/home/.config/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$out/run"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+SymbolsPreproc "char"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AddModule "transcript" "sd_generic" "$out/home/.config/speech-dispatcher/modules/transcript.conf"
+DefaultModule transcript
+LanguageDefaultModule "en" "transcript"
+Include "/etc/speech-dispatcher/clients/*.conf"
+CONF
+# Orca's launcher with its debug log written line by line, so that the test
+# reads what was said as soon as it was said.
+sed "s/debugFile = open(args.debug_file, 'w')/debugFile = open(args.debug_file, 'w', buffering=1)/" \
+  "$(command -v orca)" >"$out/orca"
+chmod 755 "$out/orca" "$out"
+chown -R "$listener" "$out/home" "$out/run"
+chmod 700 "$out/run"
+touch "$log" "$spoken"
+chown "$listener" "$log" "$spoken"
+
+# A free display, the X server started here as root.
+display=""
+for n in $(seq 200 299); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] && [ -e "/tmp/.X11-unix/X$n" ] && display=":$n"
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null || true
+done
+[ -n "$display" ] || fail_now "no X server could be started"
+
+# Everything the listening user runs belongs to this test and ends with it.
+cleanup() {
+  local rc=$?
+  for pid in $(ps -o pid= -u "$listener" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+  sleep 0.5
+  for pid in $(ps -o pid= -u "$listener" 2>/dev/null); do kill -9 "$pid" 2>/dev/null || true; done
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  exit "$rc"
+}
+trap cleanup EXIT
+
+as_listener() {
+  runuser -u "$listener" -- env -i HOME="$out/home" USER="$listener" PATH=/usr/bin:/bin \
+    XDG_RUNTIME_DIR="$out/run" DISPLAY="$display" ${bus:+DBUS_SESSION_BUS_ADDRESS=$bus} LANG=C.UTF-8 "$@"
+}
+
+bus=""
+bus=$(as_listener dbus-launch --sh-syntax | sed -n "s/^DBUS_SESSION_BUS_ADDRESS='\(.*\)';$/\1/p")
+[ -n "$bus" ] || fail_now "no session bus"
+as_listener gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
+as_listener /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/atspi.log" 2>&1 &
+sleep 1
+as_listener openbox >"$out/openbox.log" 2>&1 &
+sleep 0.5
+as_listener "$out/orca" --debug-file="$log" >"$out/orca.log" 2>&1 &
+
+said() { grep -a "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: //; s/ *\{[^}]*\}$//; s/^'//; s/'$//"; }
+
+started=""
+for _ in $(seq 300); do
+  grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && started=1 && break
+  sleep 0.1
+done
+[ -n "$started" ] || fail_now "Orca did not start: $(tail -n 20 "$out/orca.log")"
+
+as_listener QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp" \
+  LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+  "$program" >"$out/program.log" 2>&1 &
+
+failures=0
+# Waits up to `wait` seconds for a phrase in what was said after line `from`.
+heard_since() {
+  local from=$1 phrase=$2 wait=${3:-10}
+  for _ in $(seq $((wait * 5))); do
+    said | tail -n +$((from + 1)) | grep -qF -- "$phrase" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+heard_since 0 "element 1" 30 || fail_now "the window's start was not heard: $(said | tail -n 5)"
+sleep 1
+
+# Presses each key, a second and a half apart, and checks that the phrase is
+# heard after the last of them.
+expect() {
+  local phrase=$1
+  shift
+  local from
+  from=$(said | wc -l)
+  for k in "$@"; do
+    DISPLAY=$display xdotool key "$k"
+    sleep 1.5
+  done
+  if heard_since "$from" "$phrase"; then
+    echo "ok: $* -> $phrase"
+  else
+    echo "FAIL: after $*: not heard \"$phrase\"; heard:"
+    said | tail -n +$((from + 1)) | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+}
+
+# A 4-element tree built by keys: 1(2(4) 3), the edits of 3 and 4 linked.
+expect "placeChild-A chosen: the source becomes the last child of the target" 3
+expect "element 2 picked up" Right space
+expect "element 2 placed as the last child of element 1" Left space
+expect "link on: the edits that follow are undone together" l
+expect "element 3 picked up" End space
+expect "element 3 placed as the last child of element 1" Home space
+expect "element 4 picked up" End space
+expect "element 4 placed as the last child of element 2" Home Right space
+expect "link off" l
+# The record and the free count, at any time.
+expect "element 1: column 1, row 1, parent 0, child 2, next 0, previous 0; 46 elements free" i
+# The walk, step by step, to its end.
+expect "scan: down to element 2, first child of 1" s
+expect "scan: down to element 4, first child of 2" s
+expect "scan: up to element 2, parent of 4" s
+expect "scan: on to element 3, next sibling of 2" s
+expect "scan: back to element 2 by the previous link of 3" s
+expect "scan: up to element 1, parent of 2" s
+expect "scan: the walk has ended at element 1" s
+# A refused drop keeps the pick-up; Esc puts it down.
+expect "element 2 picked up" Home Right space
+expect "not possible in own subtree; element 2 is still picked up" Right space
+expect "element 2 put down" Escape
+# The journal: its lines as shown, then in words.
+expect "element 4 inserted as last child; it was free; linked with the line above" shift+Tab shift+Tab
+expect "element 3 inserted as last child; it was free" Up
+# Undo names what it took back; the focus goes to the element put back.
+expect "undo of 2 linked edits: element 4 taken back to the free column; element 3 taken back to the free column; the focus is on element 3" Tab Tab ctrl+z
+# The overview: the arrows read each cell with its colour and links.
+expect "element overview shown" e
+expect "green, free: parent 0, child 0, next 0, previous 0" Right
+expect "black, linked: parent 1, child 0, next 0, previous 0" Home Right
+expect "element overview hidden" Escape
+# link, read with its state.
+expect "link check box not checked" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+expect "link on" l
+expect "link off" space
+# A delete, with the focus on where the element hung; purge frees it.
+expect "delete chosen" 7
+expect "element 2 deleted and set aside with its subtree; the focus is on element 1" Tab Tab Tab Tab Tab Tab Home Right space
+expect "journal purged: 1 element freed" shift+Tab shift+Tab shift+Tab space
+
+echo "transcript: $log"
+if [ "$failures" -ne 0 ]; then
+  echo "$failures phrase(s) not heard"
+  exit 1
+fi
