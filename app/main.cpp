@@ -1,6 +1,6 @@
 // The program start: choose the language, answer the command line, make sure
-// a window can be shown, initialise the application, create the main window,
-// run.
+// a window can be shown, initialise the application, choose the theme, create
+// the main window, run.
 #include <cstdlib>
 #include <iostream>
 
@@ -8,6 +8,7 @@
 #include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
+#include "platform/theme.h"
 #include "platform/translation.h"
 #include "window/Unit1.h"
 #include "window/catalogue.h"
@@ -28,15 +29,21 @@ void useReadersLanguage() {
 
 int main(int argc, char** argv) {
     useReadersLanguage();
-    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    std::optional<TThemeKind> theme;
+    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, theme)) return *status;
     if (const std::string problem = displayProblem(); !problem.empty()) {
         std::cerr << "norvant: " << problem << '\n';
         return 1;
     }
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
-    Application->CreateForm(Form1);
-    Form1->recordsAtStart = recordsAtStart(argc, argv);
+    // Chosen on the command line, or by the desktop's palette, which the
+    // application knows from here on.
+    SetTheme(theme ? *theme : DesktopTheme());
+    UseThemePalette();
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    form->recordsAtStart = recordsAtStart(argc, argv);
     Application->Run();
     Application->Finalize();
     return 0;

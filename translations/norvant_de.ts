@@ -465,6 +465,20 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
         <translation>norvant: unbekanntes Argument „%1“; siehe „norvant --help“</translation>
     </message>
     <message>
+        <source>  --theme    light, dark or contrast (black and white, for low vision);
+             without it the desktop chooses: dark on a dark desktop</source>
+        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei Sehschwäche);
+             ohne Angabe wählt der Desktop, auf einem dunklen Desktop dark</translation>
+    </message>
+    <message>
+        <source>norvant: &apos;--theme&apos; needs a theme: light, dark or contrast</source>
+        <translation>norvant: „--theme“ braucht ein Farbschema: light, dark oder contrast</translation>
+    </message>
+    <message>
+        <source>norvant: unknown theme &apos;%1&apos;; choose light, dark or contrast</source>
+        <translation>norvant: unbekanntes Farbschema „%1“; möglich sind light, dark und contrast</translation>
+    </message>
+    <message>
         <source>Norvant teaches how a tree is stored in a fixed table of records: build a tree
 by dragging boxes, walk it step by step, undo edits, read each record&apos;s links.</source>
         <translation>Norvant zeigt, wie ein Baum in einer festen Tabelle von Datensätzen gespeichert
@@ -480,8 +494,8 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <translation>  --version  die Version zeigen und beenden</translation>
     </message>
     <message>
-        <source>Usage: norvant [--records] [--help | --version]</source>
-        <translation>Aufruf: norvant [--records] [--help | --version]</translation>
+        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version]</source>
+        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version]</translation>
     </message>
     <message>
         <source>  --records  open the records window beside the main window at start</source>
