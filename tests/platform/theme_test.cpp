@@ -59,8 +59,10 @@ std::set<std::pair<int, int>> shortfalls(TThemeKind kind) {
 
 }  // namespace
 
-TEST_F(Theme, DarkAndHighContrastMeetEveryRatio) {
-    for (TThemeKind kind : {tkDark, tkContrast}) {
+// Every theme but light, a theme added later included.
+TEST_F(Theme, EveryThemeButLightMeetsEveryRatio) {
+    for (int k = tkLight + 1; k < themeCount; ++k) {
+        const auto kind = static_cast<TThemeKind>(k);
         for (const auto& [role, face] : shortfalls(kind))
             ADD_FAILURE() << themeNames[kind] << ": role " << role << " on face " << face << " is below "
                           << needed(themeTable[role].use, kind) << ":1";
