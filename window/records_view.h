@@ -20,8 +20,9 @@ public:
     // Beside the form, where the screen has room; `activate`: it takes the keys.
     void Show(bool activate);
 
-    // A step was made: what it changed against the records shown before it,
-    // the line that says it, the highlights. Returns the line.
+    // A step was made: what it changed against the records as they were when
+    // the events handled before this one were done, the line that says it,
+    // the highlights. Returns the line.
     const std::string& Step(const recordTable::TStep& step);
     // The records, the mark or the keyboard focus may have changed with no
     // step (the picture laid out again): the cells follow; the old values stay
@@ -43,11 +44,16 @@ private:
         bool operator==(const TCellKey&) const = default;
     };
     void fill();
+    // Once the events being handled are done, the records as they are then
+    // are what the next step is compared with.
+    void settleSoon();
     TTableCell cell(TElementNr n, recordTable::TField f, const TCellKey& key) const;
 
     TForm1* form_;
     TTableWindow table_;
-    recordTable::TRecords before_{}, shown_{};
+    // Before the last step; at the end of the last events handled; now.
+    recordTable::TRecords before_{}, settled_{}, shown_{};
+    bool settling_ = false;
     TElementNr followedElement_ = 0;
     recordTable::TField followedField_ = recordTable::fdCount;
     std::string line_;

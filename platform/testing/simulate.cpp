@@ -175,6 +175,11 @@ void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift) {
     processEvents();
 }
 
+void closeFromFrame(TTableWindow& window) {
+    tableFrameOf(window)->close();
+    processEvents();
+}
+
 namespace {
 
 std::string names(const QList<QAccessibleInterface*>& cells) {

@@ -55,6 +55,9 @@ std::vector<TextCell> textCells(TForm* form);
 
 // A key pressed and released in a table window's table.
 void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift = 0);
+// The table window closed from its frame, as the window manager's close
+// button closes it.
+void closeFromFrame(TTableWindow& window);
 
 // A table window's table as a screen reader reads it: its role is a table,
 // its name, its size, and each cell's name, description and headers.
