@@ -802,6 +802,25 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
 </context>
 <context>
+    <name>start</name>
+    <message>
+        <source>norvant: the display&apos;s colour depth of %1 bits is not supported; Norvant needs a display with 24-bit colour</source>
+        <translation>norvant: Eine Farbtiefe der Anzeige von %1 Bit wird nicht unterstützt; Norvant braucht eine Anzeige mit 24-Bit-Farbe</translation>
+    </message>
+    <message>
+        <source>norvant: no font was found, so no text can be drawn; the package fonts-liberation brings the one the window is made for</source>
+        <translation>norvant: Es wurde keine Schrift gefunden, daher kann kein Text gezeichnet werden; das Paket fonts-liberation bringt die Schrift mit, für die das Fenster gestaltet ist</translation>
+    </message>
+    <message>
+        <source>norvant: QT_SCALE_FACTOR=%1 is not a usable scale; give a number that makes the scale at least 1, such as 1 or 2</source>
+        <translation>norvant: QT_SCALE_FACTOR=%1 ist kein brauchbarer Maßstab; nötig ist eine Zahl, mit der der Maßstab mindestens 1 beträgt, etwa 1 oder 2</translation>
+    </message>
+    <message>
+        <source>norvant: with %1 the window would not fit this screen; it is drawn at scale %2, the largest at which it fits</source>
+        <translation>norvant: Mit %1 passt das Fenster nicht auf diesen Bildschirm; es wird im Maßstab %2 gezeichnet, dem größten, bei dem es passt</translation>
+    </message>
+</context>
+<context>
     <name>tree picture</name>
     <message>
         <source>the arrows move over the boxes; Space acts on one as a click or a drag does</source>
