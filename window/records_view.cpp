@@ -117,14 +117,14 @@ void TRecordsView::fill() {
             if (n == followedElement_ && f == followedField_) key.marks |= cmFollowed;
             if (key == keys_[n][f]) continue;
             keys_[n][f] = key;
-            table_.SetCell(static_cast<int>(n) - 1, f, cell(n, static_cast<TField>(f), key));
+            table_.SetCell(static_cast<int>(n) - 1, f, cell(static_cast<TField>(f), key));
         }
     }
 }
 
 // A changed cell shows its old value too, and says it; the followed field and
 // the two rows have colours of their own, and the focus's row is bold.
-TTableCell TRecordsView::cell(TElementNr, TField f, const TCellKey& key) const {
+TTableCell TRecordsView::cell(TField f, const TCellKey& key) {
     TTableCell c;
     c.text = recordTable::cellText(f, key.before, key.after);
     std::vector<std::string> said;

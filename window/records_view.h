@@ -33,8 +33,6 @@ public:
     std::string Text() const;
 
     TTableWindow& Table() { return table_; }
-    const recordTable::TRecords& Before() const { return before_; }
-    const recordTable::TRecords& Shown() const { return shown_; }
 
 private:
     // What decides a cell's look; a cell whose key is unchanged is not set again.
@@ -47,7 +45,7 @@ private:
     // Once the events being handled are done, the records as they are then
     // are what the next step is compared with.
     void settleSoon();
-    TTableCell cell(TElementNr n, recordTable::TField f, const TCellKey& key) const;
+    static TTableCell cell(recordTable::TField f, const TCellKey& key);
 
     TForm1* form_;
     TTableWindow table_;
