@@ -66,9 +66,11 @@ struct Row {
     catalogue::TText accessibleName{};
     catalogue::TText description{};
     ItemsLister items = nullptr;
-    // The control's place in the order Tab visits the focus stops, from 1;
-    // 0: the keys never stop on it.
-    uint8_t focusOrder = 0;
+    // The control's place in the order Tab visits the focus stops: Tab goes
+    // from a stop to the one with the next larger number, and from the last
+    // to the first. The numbers go in tens, so that a new stop finds a place
+    // between two. 0: the keys never stop on it.
+    int focusOrder = 0;
 
     // The handlers of the control's events; the ones left out are not bound.
     // OnPaint is a paint box's, onBtnChange and onBtnPaint the mode menu's.
@@ -99,7 +101,7 @@ inline constexpr Row rows[] = {
     {.name = "Image1", .member = &TForm1::Image1, .bounds = {8, 8, 125, 30},
      .role = arLink, .accessibleName = NV_TEXT("logo", "visit website"),
      .description = NV_TEXT("logo", "click or press Space: open Norvant's web page in the browser"),
-     .focusOrder = 1, .OnClick = &TForm1::Image1Click},
+     .focusOrder = 10, .OnClick = &TForm1::Image1Click},
     // Label2: "software" beside the logo
     {.name = "Label2", .member = &TForm1::Label2, .bounds = {144, 16, 56, 17}, .caption = "software",
      .role = arLabel},
@@ -107,7 +109,7 @@ inline constexpr Row rows[] = {
     // grid (FitSize): 130 x 232
     {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 0, 0}, .font = {-16, fsBold},
      .role = arRadioGroup, .accessibleName = NV_TEXT("modes", "mode"), .items = &TForm1::menuItems,
-     .focusOrder = 2, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
+     .focusOrder = 20, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
     // The command buttons. Each description says the key and the mouse's
     // way: short, since it is heard at every stop.
     // initBtn: "init", empties the tree and the journal
@@ -115,32 +117,32 @@ inline constexpr Row rows[] = {
      .font = {-15, fsBold}, .color = clInitCaption,
      .role = arPushButton,
      .description = NV_TEXT("buttons", "click or press Space: empty the tree and the journal, which cannot be undone"),
-     .focusOrder = 3, .OnClick = &TForm1::initBtnClick},
+     .focusOrder = 30, .OnClick = &TForm1::initBtnClick},
     // startBtn: "link", while down the edits that follow are undone together
     {.name = "startBtn", .member = &TForm1::startBtn, .bounds = {152, 104, 89, 33}, .caption = "link",
      .font = {-19}, .group = 1,
      .role = arToggleButton,
      .description = NV_TEXT("buttons", "key L or a click: while on, the edits that follow are undone together"),
-     .focusOrder = 4, .OnClick = &TForm1::startBtnClick},
+     .focusOrder = 40, .OnClick = &TForm1::startBtnClick},
     // downbtn: "scan", one step of the walk
     {.name = "downbtn", .member = &TForm1::downbtn, .bounds = {152, 144, 89, 33}, .caption = "scan",
      .font = {-19},
      .role = arPushButton,
      .description = NV_TEXT("buttons", "key S or a click: move the mark one step along the walk of the tree"),
-     .focusOrder = 5, .OnClick = &TForm1::downbtnClick},
+     .focusOrder = 50, .OnClick = &TForm1::downbtnClick},
     // undoBtn: "undo", takes back the last edit or linked group
     {.name = "undoBtn", .member = &TForm1::undoBtn, .bounds = {152, 224, 89, 33}, .caption = "undo",
      .font = {-16, fsBold}, .color = clUndoCaption,
      .role = arPushButton,
      .description = NV_TEXT("buttons", "Ctrl+Z or a click: take back the last edit, or the last linked group"),
-     .focusOrder = 6, .OnClick = &TForm1::undoBtnClick},
+     .focusOrder = 60, .OnClick = &TForm1::undoBtnClick},
     // purgeBtn: "purge", frees what the journal holds aside
     {.name = "purgeBtn", .member = &TForm1::purgeBtn, .bounds = {152, 264, 89, 30}, .caption = "purge",
      .font = {-16, fsBold}, .color = clPurgeCaption,
      .role = arPushButton,
      .description =
          NV_TEXT("buttons", "click or press Space: free what the journal holds aside, which cannot be undone"),
-     .focusOrder = 7, .OnClick = &TForm1::purgeBtnClick},
+     .focusOrder = 70, .OnClick = &TForm1::purgeBtnClick},
     // Label10: "overview" above the elements button
     {.name = "Label10", .member = &TForm1::Label10, .bounds = {152, 328, 46, 14}, .caption = "overview",
      .font = {-11}, .role = arLabel},
@@ -149,7 +151,7 @@ inline constexpr Row rows[] = {
      .font = {-16, fsBold},
      .role = arPushButton,
      .description = NV_TEXT("buttons", "key E, or hold down with the mouse: show the links of all 50 elements"),
-     .focusOrder = 9, .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
+     .focusOrder = 90, .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
      .OnMouseCancel = &TForm1::SpeedButton1MouseCancel},
     // The status panel: each field of the marked element right of its label,
     // which names it.
@@ -181,7 +183,7 @@ inline constexpr Row rows[] = {
      .role = arList, .accessibleName = NV_TEXT("journal", "journal"),
      .description = NV_TEXT("journal", "one line per edit, the newest at the bottom; Up and Down read the lines"),
      .items = &TForm1::journalItems,
-     .focusOrder = 8, .OnPaint = &TForm1::actionboxPaint},
+     .focusOrder = 80, .OnPaint = &TForm1::actionboxPaint},
     // treebox: the tree picture, where the boxes are dragged; its name and
     // description while "elements" shows the overview over it are the
     // overview's (nameTreePicture)
@@ -190,7 +192,7 @@ inline constexpr Row rows[] = {
      .description =
          NV_TEXT("tree picture", "the arrows move over the boxes; Space acts on one as a click or a drag does"),
      .items = &TForm1::treeItems,
-     .focusOrder = 10, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
+     .focusOrder = 100, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
      .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint},
 };
@@ -211,8 +213,14 @@ inline constexpr std::size_t stopCount = [] {
 }();
 inline constexpr std::array<std::size_t, stopCount> stopRows = [] {
     std::array<std::size_t, stopCount> stops{};
-    for (std::size_t i = 0; i < rowCount; ++i)
-        if (rows[i].focusOrder != 0 && rows[i].focusOrder <= stopCount) stops[rows[i].focusOrder - 1] = i;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        if (rows[i].focusOrder == 0) continue;
+        // Into its place among the stops so far, by number.
+        std::size_t at = n++;
+        for (; at > 0 && rows[stops[at - 1]].focusOrder > rows[i].focusOrder; --at) stops[at] = stops[at - 1];
+        stops[at] = i;
+    }
     return stops;
 }();
 
@@ -253,16 +261,13 @@ constexpr bool fieldsFollowLabels() {
 }
 static_assert(fieldsFollowLabels(), "a field has neither a name nor a label before it");
 
-// Every place in the focus order from 1 to the number of stops, each once.
-constexpr bool focusOrderWhole() {
-    for (std::size_t place = 1; place <= stopCount; ++place) {
-        int n = 0;
-        for (const Row& row : rows) n += row.focusOrder == place ? 1 : 0;
-        if (n != 1) return false;
-    }
+// No two stops with one place in the focus order.
+constexpr bool focusPlacesDiffer() {
+    for (std::size_t i = 1; i < stopCount; ++i)
+        if (rows[stopRows[i - 1]].focusOrder == rows[stopRows[i]].focusOrder) return false;
     return true;
 }
-static_assert(focusOrderWhole(), "the focus stops' places are not 1, 2, 3 ... each once");
+static_assert(focusPlacesDiffer(), "two focus stops have the same place in the order");
 
 }  // namespace checks
 
