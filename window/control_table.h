@@ -249,7 +249,11 @@ constexpr bool eventsFitKinds() {
     }
     return true;
 }
+// The undefined-behaviour sanitizer's null checks make a comparison of a member
+// function's address with nullptr no constant expression; the plain build checks.
+#ifndef NORVANT_SANITIZED
 static_assert(eventsFitKinds(), "a row has an event or a setting its kind of control does not have");
+#endif
 
 // A field without a name of its own follows the label that names it.
 constexpr bool fieldsFollowLabels() {
