@@ -103,6 +103,8 @@ public:
 
     // Whether the copy of a dragged box follows the mouse.
     bool dragging() const { return dragState == dsDragging; }
+    // Whether a press has armed a drag, its copy drawn yet or not.
+    bool dragArmed() const { return dragState != dsIdle; }
 
     // Window operations.
     void resetTree();

@@ -62,6 +62,8 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y) {
     processEvents();
 }
 
+bool pressHeld() { return TControlWidget::pressHeld(); }
+
 // Each event a millisecond after the one before, as a quick hand makes them (the
 // test library's own double click gives all four one time stamp); the clock
 // then moves on past the double-click interval, so that the next press starts

@@ -19,6 +19,9 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y);
 // Two presses and releases in quick succession at one point, which the window
 // system reports with a double click after the second press.
 void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
+// Whether the layer holds a mouse press, as its presses and releases and the
+// presses it gave up have left it.
+bool pressHeld();
 // A key pressed and released while the form is the active window; key is a
 // code of OnKeyDown, shift may hold ssShift and ssCtrl.
 void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
