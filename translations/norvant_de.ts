@@ -758,6 +758,10 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <source>%1 The focus is on element %2.</source>
         <translation>%1 Der Fokus liegt auf Element %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>scan</name>
