@@ -1,5 +1,5 @@
-// The program start: choose the language, answer the command line, make sure
-// a window can be shown, initialise the application, create the main window,
+// The program start: choose the language, answer the command line, read the
+// file it names, make sure a window can be shown, initialise the application, create the main window,
 // run.
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +11,7 @@
 #include "platform/translation.h"
 #include "window/Unit1.h"
 #include "window/catalogue.h"
+#include "window/session_io.h"
 
 namespace {
 
@@ -28,7 +29,14 @@ void useReadersLanguage() {
 
 int main(int argc, char** argv) {
     useReadersLanguage();
-    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    std::string file;
+    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, file)) return *status;
+    // A file that cannot be opened is said before any window is shown.
+    session_file::TSession session;
+    if (std::string message; !file.empty() && !session_io::openSessionFile(file, session, message)) {
+        std::cerr << "norvant: " << message << '\n';
+        return 1;
+    }
     if (const std::string problem = displayProblem(); !problem.empty()) {
         std::cerr << "norvant: " << problem << '\n';
         return 1;
@@ -37,6 +45,7 @@ int main(int argc, char** argv) {
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     Application->CreateForm(Form1);
     Form1->recordsAtStart = recordsAtStart(argc, argv);
+    if (!file.empty()) Form1->startWith(file, session);
     Application->Run();
     Application->Finalize();
     return 0;

@@ -13,7 +13,7 @@ constexpr int exitUsage = 2;
 // The help, a paragraph or an option's line at a time, each whole in the
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--records] [--help | --version]")) << '\n'
+    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--records] [--help | --version | [--] FILE]")) << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
                                  "by dragging boxes, walk it step by step, undo edits, read each record's links."))
@@ -22,6 +22,10 @@ void printHelp(std::ostream& out) {
         << '\n'
         << catalogue::tr(NV_TEXT("options", "  --help     print this help and exit")) << '\n'
         << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << "\n\n"
+        << catalogue::tr(NV_TEXT("options",
+                                 "With a FILE, the window opens the tree that file holds (after --, a name\n"
+                                 "may begin with a dash)."))
+        << "\n\n"
         << catalogue::format(NV_TEXT("options",
                                      "With no option, Norvant opens its window. The guide for learners is in\n"
                                      "%1 and in the manual page norvant(1)."),
@@ -50,27 +54,51 @@ bool recordsAtStart(int argc, const char* const* argv) {
     return false;
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    if (argc < 2) return std::nullopt;
+std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                     std::string& file) {
+    file.clear();
+    bool help = false, version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg != "--help" && arg != "--version" && arg != recordsOption) {
+        // After "--" the next argument is a file's name, whatever it begins with.
+        const bool named = (arg == "--" && i + 1 < argc) || (!arg.empty() && arg[0] != '-');
+        if (named) {
+            if (arg == "--") ++i;
+            if (!file.empty()) {
+                err << catalogue::format(
+                           NV_TEXT("options",
+                                   "norvant: one file at a time: '%1' is one too many; see 'norvant --help'"),
+                           {shownArgument(argv[i])})
+                    << '\n';
+                return exitUsage;
+            }
+            file = argv[i];
+        } else if (arg == "--help") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg != recordsOption) {
             err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"),
                                      {shownArgument(arg)})
                 << '\n';
             return exitUsage;
         }
     }
-    bool answers = false;
-    for (int i = 1; i < argc; ++i) answers = answers || std::string_view(argv[i]) != recordsOption;
-    if (!answers) return std::nullopt;
-    // Both options given: the help, which names the other one too.
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help") {
-            printHelp(out);
-            return exitAnswered;
-        }
+    // A file beside an option that is answered is not opened: it is refused.
+    if ((help || version) && !file.empty()) {
+        err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"),
+                                 {shownArgument(file)})
+            << '\n';
+        return exitUsage;
     }
-    out << "norvant " NORVANT_VERSION "\n";
-    return exitAnswered;
+    // Both options given: the help, which names the other one too.
+    if (help) {
+        printHelp(out);
+        return exitAnswered;
+    }
+    if (version) {
+        out << "norvant " NORVANT_VERSION "\n";
+        return exitAnswered;
+    }
+    return std::nullopt;
 }

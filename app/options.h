@@ -1,16 +1,20 @@
-// The command line of the installed program. Norvant does its work in its
-// window and takes one option for it, --records; it answers the two options
-// that every installed program answers, and refuses anything else.
+// The command line of the installed program. Norvant takes one file to open and
+// one option for its window, --records; it answers the two options that every
+// installed program answers, and refuses anything else.
 #pragma once
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 // Reads the arguments after the program's name. "--version" and "--help" are
-// answered on out; any other argument is refused with one line on err. Returns
-// the exit status when the command line has been answered, or nothing when
-// the window is to open (no arguments, or only --records).
-std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// answered on out; one argument that is not an option, or any one after "--", is
+// the file to open, given back in `file`; anything else is refused with one line
+// on err. Returns the exit status when the command line has been answered, or
+// nothing when the window is to open (with `file`, or "" for none; --records
+// may stand beside it).
+std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                     std::string& file);
 
 // Whether --records asks for the records window to open with the main window.
 bool recordsAtStart(int argc, const char* const* argv);

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/accessibility_p.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
 #include "platform/widget.h"
@@ -283,6 +284,8 @@ uint16_t toKeyCode(const QKeyEvent* e) {
         case Qt::Key_Up: return vkUp;
         case Qt::Key_Right: return vkRight;
         case Qt::Key_Down: return vkDown;
+        case Qt::Key_Menu: return vkApps;
+        case Qt::Key_F10: return vkF10;
         default: break;
     }
     const int k = e->key();
@@ -335,6 +338,25 @@ void TControlWidget::keyPressEvent(QKeyEvent* e) {
     TShiftState shift = toShiftState(e->modifiers(), heldButtons_);
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;
     form->KeyDown(key, shift);
+    form->InputDone();
+}
+
+// A right click shows the control's menu. The Menu key is a key like the others
+// (the window's OnKeyDown decides), so the toolkit's keyboard menu event does nothing.
+void TControlWidget::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    if (e->reason() != QContextMenuEvent::Mouse || control_->PopupMenu == nullptr) return;
+    control_->PopupMenu->Popup(control_, e->pos().x(), e->pos().y());
+}
+
+void TControlWidget::closeEvent(QCloseEvent* e) {
+    auto* form = dynamic_cast<TForm*>(control_);
+    bool canClose = true;
+    if (form != nullptr && form->OnCloseQuery) form->OnCloseQuery(form, canClose);
+    if (canClose)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void TControlWidget::focusInEvent(QFocusEvent* e) {
@@ -490,6 +512,8 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (b == mbLeft) leftPressed_ = false;
     control_->MouseUp(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
     if (click) control_->Click();
+    TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_);
+    if (form != nullptr) form->InputDone();
 }
 
 void TControlWidget::enterEvent(QEnterEvent* e) {

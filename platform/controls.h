@@ -64,6 +64,8 @@ constexpr uint16_t vkLeft = 0x25;
 constexpr uint16_t vkUp = 0x26;
 constexpr uint16_t vkRight = 0x27;
 constexpr uint16_t vkDown = 0x28;
+constexpr uint16_t vkApps = 0x5D;  // the Menu key
+constexpr uint16_t vkF10 = 0x79;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 // The shift state has ssLeft, ssRight or ssMiddle while a mouse button is held.
@@ -73,6 +75,7 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 
 class TForm;
 class TControlWidget;  // the Qt widget behind a control (platform/widget.h)
+class TPopupMenu;      // a pop-up menu (platform/dialogs.h)
 
 class TControl : public TObject {
 public:
@@ -143,6 +146,9 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnMouseCancel;
+    // The menu a right click on the control shows; none: a right click shows no
+    // menu here, nor on the control below.
+    TPopupMenu* PopupMenu = nullptr;
 
     // The Qt widget, for the layer itself.
     TControlWidget* Widget() const { return widget_.get(); }

@@ -127,6 +127,7 @@ void TForm1::FormCreate(TObject*) {
     // The keys start in the tree picture, on element 1.
     focusOn(fsTree);
     showKeyMarks();
+    setUpFiles();
 }
 
 void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }

@@ -99,6 +99,11 @@ e2e_start() {
 
   mkdir "$out/runtime"
   chmod 700 "$out/runtime"
+  # The arguments the caller gives the program (E2E_ARGS, an array).
+  local args=()
+  [ -n "${E2E_ARGS+x}" ] && args=("${E2E_ARGS[@]}")
+  # The program's own state folder (recovery files): never the user's.
+  export XDG_STATE_HOME="${E2E_STATE:-$out/state}"
   # In a sanitizer build, the reports from inside the X keyboard library are
   # suppressed (see asan.supp); all other options stay as the caller set them.
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
@@ -108,7 +113,7 @@ e2e_start() {
   if [ -n "${E2E_FONT_DPI:-}" ]; then scaling=(QT_FONT_DPI="$E2E_FONT_DPI")
   elif [ "$SCALE" != 1 ]; then scaling=(QT_SCALE_FACTOR="$SCALE"); fi
   env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" PATH="${program_path:-$PATH}" "${scaling[@]}" \
-    "$program" >"$out/program.log" 2>&1 &
+    "$program" "${args[@]}" >"$out/program.log" 2>&1 &
   program_pid=$!
   local i
   for i in $(seq 300); do
