@@ -1,6 +1,6 @@
 // The program start: choose the language, answer the command line, read the
-// file it names, make sure a window can be shown, initialise the application, create the main window,
-// run.
+// file it names, make sure a window can be shown, initialise the application, choose the theme, create
+// the main window, run.
 #include <cstdlib>
 #include <iostream>
 
@@ -8,6 +8,7 @@
 #include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
+#include "platform/theme.h"
 #include "platform/translation.h"
 #include "window/Unit1.h"
 #include "window/catalogue.h"
@@ -29,8 +30,9 @@ void useReadersLanguage() {
 
 int main(int argc, char** argv) {
     useReadersLanguage();
+    std::optional<TThemeKind> theme;
     std::string file;
-    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, file)) return *status;
+    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, theme, file)) return *status;
     // A file that cannot be opened is said before any window is shown.
     session_file::TSession session;
     if (std::string message; !file.empty() && !session_io::openSessionFile(file, session, message)) {
@@ -43,9 +45,14 @@ int main(int argc, char** argv) {
     }
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
-    Application->CreateForm(Form1);
-    Form1->recordsAtStart = recordsAtStart(argc, argv);
-    if (!file.empty()) Form1->startWith(file, session);
+    // Chosen on the command line, or by the desktop's palette, which the
+    // application knows from here on.
+    SetTheme(theme ? *theme : DesktopTheme());
+    UseThemePalette();
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    form->recordsAtStart = recordsAtStart(argc, argv);
+    if (!file.empty()) form->startWith(file, session);
     Application->Run();
     Application->Finalize();
     return 0;

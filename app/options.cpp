@@ -13,7 +13,9 @@ constexpr int exitUsage = 2;
 // The help, a paragraph or an option's line at a time, each whole in the
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << catalogue::tr(NV_TEXT("options", "Usage: norvant [--records] [--help | --version | [--] FILE]")) << '\n'
+    out << catalogue::tr(
+               NV_TEXT("options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]"))
+        << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
                                  "by dragging boxes, walk it step by step, undo edits, read each record's links."))
@@ -21,7 +23,11 @@ void printHelp(std::ostream& out) {
         << catalogue::tr(NV_TEXT("options", "  --records  open the records window beside the main window at start"))
         << '\n'
         << catalogue::tr(NV_TEXT("options", "  --help     print this help and exit")) << '\n'
-        << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << "\n\n"
+        << catalogue::tr(NV_TEXT("options", "  --version  print the version and exit")) << '\n'
+        << catalogue::tr(NV_TEXT("options",
+                                 "  --theme    light, dark or contrast (black and white, for low vision);\n"
+                                 "             without it the desktop chooses: dark on a dark desktop"))
+        << "\n\n"
         << catalogue::tr(NV_TEXT("options",
                                  "With a FILE, the window opens the tree that file holds (after --, a name\n"
                                  "may begin with a dash)."))
@@ -55,14 +61,13 @@ bool recordsAtStart(int argc, const char* const* argv) {
 }
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                     std::string& file) {
+                                     std::optional<TThemeKind>& theme, std::string& file) {
     file.clear();
     bool help = false, version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // After "--" the next argument is a file's name, whatever it begins with.
-        const bool named = (arg == "--" && i + 1 < argc) || (!arg.empty() && arg[0] != '-');
-        if (named) {
+        if ((arg == "--" && i + 1 < argc) || (!arg.empty() && arg[0] != '-')) {
             if (arg == "--") ++i;
             if (!file.empty()) {
                 err << catalogue::format(
@@ -77,7 +82,24 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
             help = true;
         } else if (arg == "--version") {
             version = true;
-        } else if (arg != recordsOption) {
+        } else if (arg == "--theme" || arg.starts_with("--theme=")) {
+            if (arg == "--theme" && i + 1 == argc) {
+                err << catalogue::tr(NV_TEXT("options", "norvant: '--theme' needs a theme: light, dark or contrast"))
+                    << '\n';
+                return exitUsage;
+            }
+            const std::string_view name = arg == "--theme" ? std::string_view(argv[++i]) : arg.substr(8);
+            theme = ThemeNamed(name);
+            if (!theme) {
+                err << catalogue::format(
+                           NV_TEXT("options", "norvant: unknown theme '%1'; choose light, dark or contrast"),
+                           {shownArgument(name)})
+                    << '\n';
+                return exitUsage;
+            }
+        } else if (arg == recordsOption) {
+            // taken by recordsAtStart
+        } else {
             err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"),
                                      {shownArgument(arg)})
                 << '\n';

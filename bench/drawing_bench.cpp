@@ -4,7 +4,10 @@
 //               bitmap to the treebox, the two steps drawTree cannot skip;
 //   drawTree    the whole picture laid out and drawn, then copied;
 //   drag move   what a mouse move while dragging does: restoreDragRect, then
-//               drawDragBox at the new point.
+//               drawDragBox at the new point;
+//   records update  what the open records window does after an edit: the
+//               step compared and said, then the cells refreshed after the
+//               layout (the table's repaint is the window system's, untimed).
 // Each runs in repetitions and the medians are compared. Each iteration
 // times the step alone, by the clock around it; the window system's repaint
 // that follows each step is done outside the timed part, so every iteration
@@ -27,8 +30,9 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "window/Unit1.h"
+#include "window/records_view.h"
 
 using namespace tree_unit;
 
@@ -142,6 +146,36 @@ void dragMove(benchmark::State& state) {
     simulate::mouseRelease(form, mbLeft, px, py);
 }
 
+// Element 50 moved to and fro between two places, one edit per iteration,
+// laid out as the picture would lay it out; then the records window's update
+// for it is timed. The window is open only while this benchmark runs, so
+// that the others measure the window as it is with it closed.
+void recordsUpdate(benchmark::State& state) {
+    form->openRecords(false);
+    simulate::processEvents();
+    bool there = false;
+    for (auto _ : state) {
+        if (there)
+            placeB(2, 50);
+        else
+            placeA(49, 50);
+        there = !there;
+        rules::layOutPicture();
+        recordTable::TStep step;
+        step.kind = recordTable::skEdit;
+        step.journalLine = form->journalLine(journalTop);
+        step.mode = there ? emPlaceA : emPlaceB;
+        step.source = 50;
+        step.target = there ? 49 : 2;
+        timed(state, [&step] {
+            form->recordsView->Step(step);
+            form->recordsView->Refresh();
+        });
+    }
+    form->closeRecords();
+    simulate::processEvents();
+}
+
 // Keeps the median of each benchmark's repetitions, in microseconds of the
 // time taken by the steps; prints nothing itself.
 class MedianReporter : public benchmark::BenchmarkReporter {
@@ -170,7 +204,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     Application->Initialize();
     form = new TForm1;
-    Form1 = form;
     form->DoCreate();
     form->Show();
     simulate::processEvents();
@@ -182,10 +215,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("clear+copy", clearAndCopy)->Unit(benchmark::kMicrosecond)->UseManualTime();
     benchmark::RegisterBenchmark("drawTree", drawTree)->Unit(benchmark::kMicrosecond)->UseManualTime();
     benchmark::RegisterBenchmark("drag move", dragMove)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    benchmark::RegisterBenchmark("records update", recordsUpdate)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
     // Defaults first, so that the caller's flags override them.
     std::vector<char*> args{argv[0]};
-    // Repetitions of the three are interleaved in random order, so that a
+    // Repetitions of the four are interleaved in random order, so that a
     // change in the machine's load falls on all of them alike.
     std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_min_time=0.2",
                               "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"};
@@ -209,9 +243,11 @@ int main(int argc, char** argv) {
     printRatio("drawTree vs clear+copy", tree / floor, "<=", 2);
     std::printf("at scale %d: drag move %.2f us, drawTree %.1f us (medians of %d)\n", k, drag, tree, n);
     printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 50);
+    const double records = reporter.medians["records update"];
+    std::printf("at scale %d: records update %.2f us, drawTree %.1f us (medians of %d)\n", k, records, tree, n);
+    printRatio("records update vs drawTree", records / tree, "<=", 0.1);
 
     FreeForm(form);
-    Form1 = nullptr;
     Application->Finalize();
     return 0;
 }

@@ -12,9 +12,10 @@ int main() {
     if (!displayProblem().empty()) return 1;
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
-    Application->CreateForm(Form1);
-    TNotifyEvent formPaint = Form1->OnPaint;
-    Form1->OnPaint = [formPaint](TObject* sender) {
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    TNotifyEvent formPaint = form->OnPaint;
+    form->OnPaint = [formPaint](TObject* sender) {
         if (formPaint) formPaint(sender);
         bench::endAfterFirstFrame();
     };

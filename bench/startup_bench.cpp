@@ -37,7 +37,7 @@ struct Sample {
 double nowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // One run of path; exits the benchmark when the child does not report its
@@ -79,7 +79,7 @@ Sample runOnce(const char* path) {
         std::fprintf(stderr, "startup_bench: %s did not report its first frame (status %d)\n", path, status);
         std::exit(1);
     }
-    return {firstFrame - start, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
+    return {firstFrame - start, static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }
 
 double median(std::vector<double> v) {

@@ -215,7 +215,7 @@ void TRixArrayBtn::MouseDown(TMouseButton button, TShiftState, int, int) {
         SetBtnStatus(n, stDown);
         PaintBtn(n, stDown);
         ReleaseGroup(n);
-        if (onBtnChange && !Designing()) onBtnChange(this, n, stDown, button);
+        if (onBtnChange) onBtnChange(this, n, stDown, button);
     }
     // A momentary button, and a toggle button that was down, go flat at the
     // release; a latching one stays.
@@ -234,11 +234,11 @@ void TRixArrayBtn::MouseUp(TMouseButton button, TShiftState, int, int) {
     // Drawn flat, not highlighted, even with the mouse still on it.
     SetBtnStatus(pendingBtn, stFlat);
     PaintBtn(pendingBtn, stFlat);
-    if (onBtnChange && !Designing()) onBtnChange(this, pendingBtn, stFlat, button);
+    if (onBtnChange) onBtnChange(this, pendingBtn, stFlat, button);
 }
 
 void TRixArrayBtn::CMMouseEnter() {
-    if (OnEnter && !Designing()) OnEnter(this);
+    if (OnEnter) OnEnter(this);
 }
 
 void TRixArrayBtn::CMMouseLeave() {
@@ -247,7 +247,7 @@ void TRixArrayBtn::CMMouseLeave() {
         if (BtnStatus(hoverBtn) == stFlat) PaintBtn(hoverBtn, stFlat);
         hoverBtn = noBtn;
     }
-    if (OnLeave && !Designing()) OnLeave(this);
+    if (OnLeave) OnLeave(this);
 }
 
 // --- buttons down and up --------------------------------------------------------
@@ -346,7 +346,7 @@ void TRixArrayBtn::PaintBtn(uint8_t n, TBtnStatus s) {
         }
     }
     // The owner draws the caption on the face.
-    if (onBtnPaint && !Designing()) onBtnPaint(this, n, s);
+    if (onBtnPaint) onBtnPaint(this, n, s);
 }
 
 void TRixArrayBtn::BtnTextOut(uint8_t n, int x, int y, const std::string& text) {

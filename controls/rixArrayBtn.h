@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/theme.h"
 
 class TForm;
 
@@ -43,12 +44,14 @@ using TBtnPaintProc = std::function<void(TObject* sender, uint8_t BtnNr, TBtnSta
 // A colour scheme, indexed 0 to 4 (see defaultBtnColors).
 using TBtnColors = std::array<TColor, 5>;
 
+// The theme's roles; in the light theme clSilver, 0x00F0F0F0, clGray, clWhite
+// and 0x00202020.
 inline constexpr TBtnColors defaultBtnColors = {
-    0x00C0C0C0,  // 0 clSilver: face of a flat or highlighted button
-    0x00F0F0F0,  // 1: face of a down button
-    0x00808080,  // 2 clGray: outline of a flat button; dark side of the frame
-    0x00FFFFFF,  // 3 clWhite: light edges
-    0x00202020,  // 4: dark edges
+    clMenuFace,      // 0: face of a flat or highlighted button
+    clMenuDownFace,  // 1: face of a down button
+    clMenuEdge,      // 2: outline of a flat button; dark side of the frame
+    clMenuLight,     // 3: light edges
+    clMenuDark,      // 4: dark edges
 };
 
 // The button number that stands for no button.
@@ -64,7 +67,7 @@ public:
 
     void Paint() override;
 
-    // Events, raised only when assigned and not designing.
+    // Events, raised only when assigned.
     TBtnChangeProc onBtnChange;
     TBtnPaintProc onBtnPaint;
     TNotifyEvent OnEnter;

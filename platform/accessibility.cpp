@@ -249,9 +249,8 @@ public:
         return QString();
     }
 
-    // Sends an event for each thing that differs from what was told last;
-    // with textAnew, the text also when it is the text told last.
-    void refresh(bool textAnew = false) {
+    // Sends an event for each thing that differs from what was told last.
+    void refresh() {
         Told now = current();
         QObject* o = object();
         if (now.name != told_.name) {
@@ -262,7 +261,7 @@ public:
             QAccessibleEvent e(o, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&e);
         }
-        if (now.text != told_.text || (textAnew && !now.text.isEmpty())) {
+        if (now.text != told_.text) {
             QAccessibleTextUpdateEvent e(o, 0, told_.text, now.text);
             QAccessible::updateAccessibility(&e);
         }
@@ -339,7 +338,12 @@ private:
                 QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&e);
             }
-            if (a.description != b.description) {
+            // Not for the focused item: the toolkit's bridge sends the item
+            // instead of its description, on which a screen reader that
+            // presents the focused object's new description fails; the
+            // window's sentence tells what changed, and the description is
+            // read afresh whenever it is asked for.
+            if (a.description != b.description && !itemFocused(static_cast<int>(i))) {
                 QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::DescriptionChanged);
                 QAccessible::updateAccessibility(&e);
             }
@@ -461,10 +465,6 @@ void TForm::Announce(const std::string& sentence) {
             if (ControlAccessible* a = accessibleOf(this)) a->announce(qs(s));
         },
         Qt::QueuedConnection);
-}
-
-void TControl::AccessibleSaid() {
-    if (ControlAccessible* a = accessibleOf(this)) a->refresh(true);
 }
 
 // Qt tells of the widget's focus once its focus event has been handled; the

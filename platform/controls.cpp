@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 #include <xcb/xcb.h>
 
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
+#include "platform/theme.h"
 #include "platform/widget.h"
 
 namespace {
@@ -245,7 +245,7 @@ void TControlWidget::paintMarks(QPainter& p) {
     if (form == nullptr || !form->MarksShown()) return;
     const TRect& f = control_->FrameMark();
     if (f.right - f.left > 4 && f.bottom - f.top > 4) {
-        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        const QColor highlight = toQColor(clFocusFrame);
         const int w = f.right - f.left, h = f.bottom - f.top;
         p.fillRect(f.left, f.top, w, 2, highlight);
         p.fillRect(f.left, f.bottom - 2, w, 2, highlight);
@@ -255,7 +255,7 @@ void TControlWidget::paintMarks(QPainter& p) {
     const TRect& d = control_->DottedMark();
     if (d.right - d.left > 1 && d.bottom - d.top > 1) {
         // Every other pixel of the ring, clockwise from the top-left corner.
-        const QColor ink = toQColor(clBlack);
+        const QColor ink = toQColor(clFocusDots);
         int n = 0;
         auto dot = [&](int x, int y) {
             if (n++ % 2 == 0) p.fillRect(x, y, 1, 1, ink);
@@ -269,46 +269,35 @@ void TControlWidget::paintMarks(QPainter& p) {
 
 namespace {
 
-// The key code of OnKeyDown for a toolkit key; 0 for keys the program has no use for.
-uint16_t toKeyCode(const QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return vkTab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return vkReturn;
-        case Qt::Key_Escape: return vkEscape;
-        case Qt::Key_Space: return vkSpace;
-        case Qt::Key_End: return vkEnd;
-        case Qt::Key_Home: return vkHome;
-        case Qt::Key_Left: return vkLeft;
-        case Qt::Key_Up: return vkUp;
-        case Qt::Key_Right: return vkRight;
-        case Qt::Key_Down: return vkDown;
-        case Qt::Key_Menu: return vkApps;
-        case Qt::Key_F10: return vkF10;
-        default: break;
-    }
-    const int k = e->key();
-    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return static_cast<uint16_t>(k);
-    return 0;
-}
+// The toolkit's keys that have a code of OnKeyDown other than their own
+// (letters and digits are their ASCII codes in both). The first key of a code
+// is the one a simulated press of that code sends.
+struct KeyRow {
+    Qt::Key key;
+    uint16_t code;
+};
+constexpr KeyRow keyTable[] = {
+    {Qt::Key_Tab, vkTab},       {Qt::Key_Backtab, vkTab}, {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn},
+    {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace}, {Qt::Key_End, vkEnd},       {Qt::Key_Home, vkHome},
+    {Qt::Key_Left, vkLeft},     {Qt::Key_Up, vkUp},       {Qt::Key_Right, vkRight},   {Qt::Key_Down, vkDown},
+    {Qt::Key_Menu, vkApps},     {Qt::Key_F10, vkF10},
+};
 
-// Whether a held key repeats: the keys that move the focus do, every other key
-// presses something and acts once per press.
-bool repeats(uint16_t key) {
-    switch (key) {
-        case vkTab:
-        case vkHome:
-        case vkEnd:
-        case vkLeft:
-        case vkUp:
-        case vkRight:
-        case vkDown: return true;
-        default: return false;
-    }
-}
+bool letterOrDigit(int k) { return (k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z); }
 
 }  // namespace
+
+uint16_t keyCodeOf(int key) {
+    for (const KeyRow& row : keyTable)
+        if (row.key == key) return row.code;
+    return letterOrDigit(key) ? static_cast<uint16_t>(key) : 0;
+}
+
+Qt::Key toolkitKeyOf(uint16_t code) {
+    for (const KeyRow& row : keyTable)
+        if (row.code == code) return row.key;
+    return static_cast<Qt::Key>(code);
+}
 
 // Qt shares large image operations out to a pool of threads, whose start
 // costs more than the work here; so every picture reaches the screen in bands
@@ -327,16 +316,16 @@ int bandRowsFor(qsizetype bytesPerRow, int k) {
 
 void TControlWidget::keyPressEvent(QKeyEvent* e) {
     TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_);
-    const uint16_t key = toKeyCode(e);
+    const uint16_t key = keyCodeOf(e->key());
     if (form == nullptr || key == 0) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (e->isAutoRepeat() && !repeats(key)) return;
     // The buttons held are the ones whose presses the layer holds: a press
     // that was cancelled no longer counts, whatever Qt still believes.
     TShiftState shift = toShiftState(e->modifiers(), heldButtons_);
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;
+    if (e->isAutoRepeat()) shift |= ssRepeat;
     form->KeyDown(key, shift);
     form->InputDone();
 }
@@ -664,11 +653,6 @@ void TPaintBox::Paint() {
 
 namespace {
 
-constexpr TColor bevelLight = clWhite;
-constexpr TColor bevelShadow = clGray;
-constexpr TColor bevelDark = 0x00404040;
-constexpr TColor downFace = 0x00FAFAFA;
-
 void line(TCanvas* c, TColor color, int x1, int y1, int x2, int y2) {
     c->Pen.Color = color;
     c->Pen.Width = 1;
@@ -702,21 +686,21 @@ void TSpeedButton::Paint() {
     const int w = Width(), h = Height();
     const bool sunken = Pressed();
     c->Brush.Style = bsSolid;
-    c->Brush.Color = sunken && down_ ? downFace : clBtnFace;
+    c->Brush.Color = sunken && down_ ? clButtonDownFace : clFormFace;
     c->FillRect(Rect(0, 0, w, h));
     if (sunken) {
-        line(c, bevelDark, 0, h - 1, 0, 0);
+        line(c, clBevelDark, 0, h - 1, 0, 0);
         c->LineTo(w, 0);
-        line(c, bevelShadow, 1, h - 2, 1, 1);
+        line(c, clBevelShadow, 1, h - 2, 1, 1);
         c->LineTo(w - 1, 1);
-        line(c, bevelLight, 0, h - 1, w, h - 1);
-        line(c, bevelLight, w - 1, 0, w - 1, h - 1);
+        line(c, clBevelLight, 0, h - 1, w, h - 1);
+        line(c, clBevelLight, w - 1, 0, w - 1, h - 1);
     } else {
-        line(c, bevelLight, 0, h - 1, 0, 0);
+        line(c, clBevelLight, 0, h - 1, 0, 0);
         c->LineTo(w - 1, 0);
-        line(c, bevelDark, 0, h - 1, w - 1, h - 1);
+        line(c, clBevelDark, 0, h - 1, w - 1, h - 1);
         c->LineTo(w - 1, -1);
-        line(c, bevelShadow, 1, h - 2, w - 2, h - 2);
+        line(c, clBevelShadow, 1, h - 2, w - 2, h - 2);
         c->LineTo(w - 2, 0);
     }
     c->Font = Font();
@@ -820,9 +804,9 @@ void TStaticText::Paint() {
     c->Brush.Style = bsSolid;
     c->Brush.Color = Color();
     c->FillRect(Rect(0, 0, w, h));
-    line(c, bevelShadow, 0, h - 1, 0, 0);
+    line(c, clBevelShadow, 0, h - 1, 0, 0);
     c->LineTo(w - 1, 0);
-    line(c, bevelLight, 0, h - 1, w - 1, h - 1);
+    line(c, clBevelLight, 0, h - 1, w - 1, h - 1);
     c->LineTo(w - 1, -1);
     c->Brush.Style = bsClear;
     c->Font = Font();

@@ -22,8 +22,8 @@
 // Keyboard: a control has the keyboard focus only when the program gives it
 // (SetFocus); a click never moves it and the toolkit's own Tab order is not
 // used. Every key pressed while the window is active goes to the form's
-// OnKeyDown, whichever control has the focus; a held key repeats only if it
-// moves the focus (Tab, the arrows, Home, End). Focus marks (SetFocusMarks) are
+// OnKeyDown, whichever control has the focus, a held key's repeats with
+// ssRepeat (which of them act is the program's rule). Focus marks (SetFocusMarks) are
 // drawn over a control's pixels on the screen only, never into its surface,
 // and only after a key pressed with no mouse button held: a mouse press hides
 // them until the next key.
@@ -35,6 +35,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/graphics.h"
+#include "platform/keys.h"
 
 class TObject {
 public:
@@ -43,29 +44,7 @@ public:
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };
 
-using TShiftState = uint8_t;
-constexpr TShiftState ssShift = 1;
-constexpr TShiftState ssAlt = 2;
-constexpr TShiftState ssCtrl = 4;
-constexpr TShiftState ssLeft = 8;
-constexpr TShiftState ssRight = 16;
-constexpr TShiftState ssMiddle = 32;
-
 enum TCursor : int8_t { crDefault = 0, crArrow = -2, crHandPoint = -21 };
-
-// Key codes of OnKeyDown: letters and digits are their upper-case ASCII codes.
-constexpr uint16_t vkTab = 0x09;
-constexpr uint16_t vkReturn = 0x0D;
-constexpr uint16_t vkEscape = 0x1B;
-constexpr uint16_t vkSpace = 0x20;
-constexpr uint16_t vkEnd = 0x23;
-constexpr uint16_t vkHome = 0x24;
-constexpr uint16_t vkLeft = 0x25;
-constexpr uint16_t vkUp = 0x26;
-constexpr uint16_t vkRight = 0x27;
-constexpr uint16_t vkDown = 0x28;
-constexpr uint16_t vkApps = 0x5D;  // the Menu key
-constexpr uint16_t vkF10 = 0x79;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 // The shift state has ssLeft, ssRight or ssMiddle while a mouse button is held.
@@ -113,8 +92,6 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool v);
     TForm* Owner() const { return owner_; }
-    // There is no form designer: controls are never in design mode.
-    bool Designing() const { return false; }
 
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
@@ -135,9 +112,6 @@ public:
     // Tells a screen reader what changed since it was last told. The layer
     // calls it itself when a caption or a button's state changes.
     void AccessibleChanged();
-    // As AccessibleChanged, and a status bar's text is told as new even when
-    // it is the text told last: the same sentence said again.
-    void AccessibleSaid();
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;

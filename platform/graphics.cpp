@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "platform/surface.h"
+#include "platform/theme.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ namespace {
 constexpr TColor fallbackBtnFace = 0x00F0F0F0;
 constexpr TColor fallbackWindow = 0x00FFFFFF;
 constexpr TColor fallbackWindowText = 0x00000000;
+constexpr TColor fallbackHighlight = 0x00C68C30;
 
 TColor fromQColor(const QColor& q) { return fromRgb(q.rgb()); }
 
@@ -35,6 +37,7 @@ QRgb toRgb(TColor c) {
 }  // namespace
 
 TColor ColorToRGB(TColor c) {
+    if ((c & 0xFF000000u) == themeColorTag) c = ThemeColor(static_cast<TThemeRole>(c & 0xFFu));
     if ((c & 0xFF000000u) != 0xFF000000u) return c & 0x00FFFFFFu;
     const bool havePalette = QCoreApplication::instance() != nullptr;
     const QPalette pal = havePalette ? QApplication::palette() : QPalette();
@@ -42,6 +45,7 @@ TColor ColorToRGB(TColor c) {
         case clBtnFace: return havePalette ? fromQColor(pal.color(QPalette::Button)) : fallbackBtnFace;
         case clWindow: return havePalette ? fromQColor(pal.color(QPalette::Base)) : fallbackWindow;
         case clWindowText: return havePalette ? fromQColor(pal.color(QPalette::WindowText)) : fallbackWindowText;
+        case clHighlight: return havePalette ? fromQColor(pal.color(QPalette::Highlight)) : fallbackHighlight;
         default: return c & 0x00FFFFFFu;
     }
 }

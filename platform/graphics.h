@@ -19,7 +19,8 @@
 #include <string>
 
 // 0x00BBGGRR. Values with the top byte 0xFF are system colours, resolved from
-// the application palette when drawn.
+// the application palette when drawn; with the top byte 0xFE, theme colours
+// (platform/theme.h), resolved against the current theme.
 using TColor = uint32_t;
 
 constexpr TColor clBlack = 0x00000000;
@@ -32,8 +33,9 @@ constexpr TColor clPurple = 0x00800080;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clWindow = 0xFF000005;
+constexpr TColor clHighlight = 0xFF00000D;
 
-// The plain 0x00BBGGRR value a colour is drawn with (system colours resolved).
+// The plain 0x00BBGGRR value a colour is drawn with (theme and system colours resolved).
 TColor ColorToRGB(TColor c);
 
 struct TPoint {
@@ -116,8 +118,6 @@ private:
     TSurface* surface_;
 };
 
-enum TPixelFormat : uint8_t { pfDevice, pf32bit };
-
 class TBitmap {
 public:
     TBitmap();
@@ -129,14 +129,11 @@ public:
     int Height() const { return height_; }
     void SetWidth(int w);
     void SetHeight(int h);
-    TPixelFormat PixelFormat() const { return pixelFormat_; }
-    void SetPixelFormat(TPixelFormat f) { pixelFormat_ = f; }
     TCanvas* Canvas() { return &canvas_; }
 
 private:
     std::unique_ptr<TSurface> surface_;
     TCanvas canvas_;
-    TPixelFormat pixelFormat_ = pfDevice;
     int width_ = 0;
     int height_ = 0;
 };

@@ -28,7 +28,7 @@ namespace {
 // Room around a cell's or a header's text, on each side.
 constexpr int cellPadding = 4;
 // The line above the table shows this many lines of text before it scrolls.
-constexpr int lineRows = 5;
+constexpr int lineRows = 4;
 constexpr int margin = 6;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -345,8 +345,10 @@ void TTableWindow::Show(bool activate) {
     QGuiApplication::setApplicationDisplayName(QString());
     impl_->frame->show();
     QGuiApplication::setApplicationDisplayName(name);
-    impl_->frame->raise();
-    if (activate) impl_->frame->activateWindow();
+    if (activate) {
+        impl_->frame->raise();
+        impl_->frame->activateWindow();
+    }
     impl_->view->setFocus();
 }
 

@@ -9,6 +9,12 @@
 
 class TControl;
 
+// The code of OnKeyDown for a toolkit key (Backtab is Tab, Enter is Return);
+// 0 for keys the program has no use for.
+uint16_t keyCodeOf(int key);
+// The toolkit key that a code of OnKeyDown stands for.
+Qt::Key toolkitKeyOf(uint16_t code);
+
 // Has the application note, on X11, each pointer event's position in screen
 // pixels, so that mouse positions are rounded down to layout pixels.
 void watchPointer(QCoreApplication* app);

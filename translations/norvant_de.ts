@@ -225,10 +225,6 @@
         <translation>PNG-Bilder</translation>
     </message>
     <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
         <source>Norvant was not closed properly last time: restore the tree it was showing?</source>
         <translation>Norvant wurde beim letzten Mal nicht richtig beendet: Soll der Baum von damals wiederhergestellt werden?</translation>
     </message>
@@ -243,6 +239,10 @@
     <message>
         <source>the tree of the last session restored</source>
         <translation>Der Baum der letzten Sitzung ist wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
@@ -564,6 +564,20 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
         <translation>norvant: unbekanntes Argument „%1“; siehe „norvant --help“</translation>
     </message>
     <message>
+        <source>  --theme    light, dark or contrast (black and white, for low vision);
+             without it the desktop chooses: dark on a dark desktop</source>
+        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei Sehschwäche);
+             ohne Angabe wählt der Desktop, auf einem dunklen Desktop dark</translation>
+    </message>
+    <message>
+        <source>norvant: &apos;--theme&apos; needs a theme: light, dark or contrast</source>
+        <translation>norvant: „--theme“ braucht ein Farbschema: light, dark oder contrast</translation>
+    </message>
+    <message>
+        <source>norvant: unknown theme &apos;%1&apos;; choose light, dark or contrast</source>
+        <translation>norvant: unbekanntes Farbschema „%1“; möglich sind light, dark und contrast</translation>
+    </message>
+    <message>
         <source>Norvant teaches how a tree is stored in a fixed table of records: build a tree
 by dragging boxes, walk it step by step, undo edits, read each record&apos;s links.</source>
         <translation>Norvant zeigt, wie ein Baum in einer festen Tabelle von Datensätzen gespeichert
@@ -583,8 +597,8 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
     </message>
     <message>
-        <source>Usage: norvant [--records] [--help | --version | [--] FILE]</source>
-        <translation>Aufruf: norvant [--records] [--help | --version | [--] DATEI]</translation>
+        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]</source>
+        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] DATEI]</translation>
     </message>
     <message>
         <source>With a FILE, the window opens the tree that file holds (after --, a name

@@ -8,10 +8,18 @@
 //   journal_view.cpp  the journal list and the link, undo and purge buttons
 //   gestures.cpp      the mode menu and the mouse gestures on the tree picture
 //   overview.cpp      the element overview behind the "elements" button
+//   logo.cpp          the logo's picture
+//   keyboard.cpp      the keys: modes, commands, the focus and its marks
+//   screen_reader.cpp what each control tells a screen reader, and the sentences said
+//   records_view.cpp  the records window beside the main window
 //   layout.cpp        the table of every control's place, size, caption and font
 // What the gestures, the scan and the reset may do, and where the picture puts
 // each box, is the rules unit's (rules.h); the handlers here find the elements
-// under the mouse, call it and draw the result.
+// under the mouse, call it and draw the result. Beside it, with no toolkit
+// either: focus.h (the focus's moves in the picture), sentences.h (what is
+// said), records.h (the records window's contents), link_status.h, and
+// catalogue.h (every text). The colours are roles of the theme
+// (platform/theme.h).
 #pragma once
 
 #include <array>
@@ -22,6 +30,7 @@
 #include "controls/rixArrayBtn.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/theme.h"
 #include "tree/session_file.h"
 #include "tree/tree_unit.h"
 #include "window/records.h"
@@ -30,19 +39,10 @@
 
 class TRecordsView;
 
-// Colours of the views, 0x00BBGGRR.
-constexpr TColor backgroundColor = 0x00F0FFFF;  // every view, and an unmarked box
-constexpr TColor markedColor = 0x0000F0F0;      // the marked element's box
-constexpr TColor overviewFreeColor = 0x0000C000;
-// The records window's cells: one the last step changed, the link the last
-// scan step followed, the row of the keyboard focus (the marked element's row
-// has the marked colour).
-constexpr TColor recordsChangedColor = 0x0080C8FF;
-constexpr TColor recordsFollowedColor = 0x00A0F0A0;
-constexpr TColor recordsFocusColor = 0x00FFE0C0;
-
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";
+// Its height in the views: the boxes' numbers and the journal's lines.
+inline constexpr int viewFontHeight = 18;
 
 // Where a drag stands: idle, pressed on a box (nothing drawn yet), or the
 // box's copy following the mouse.
@@ -303,8 +303,6 @@ private:
     int dragOffsetY = 0;
     TElementNr dropTarget = 0;
 };
-
-extern TForm1* Form1;
 
 // The closed path (left, top) -> (left, bottom) -> (right, bottom) -> (right,
 // top) -> (left, top) in the canvas's pen: a one-pixel ring through those

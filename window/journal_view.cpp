@@ -12,7 +12,6 @@ constexpr int actionLeft = 5;
 constexpr int numberRight = 80;
 constexpr int refRight = 160;
 constexpr int linkRight = 180;
-constexpr int journalFontHeight = 18;
 
 const char* relationLetters(uint8_t relation) {
     switch (relation) {
@@ -31,11 +30,12 @@ std::array<std::string, 4> TForm1::journalTexts(uint16_t i) const {
             std::string("(") + relationLetters(e.relation) + std::to_string(e.ref) + ")", e.linked != 0 ? "L" : ""};
 }
 
-// The line as a screen reader says it: the texts in their order, one space apart.
+// Line i's strip of the view, the whole width.
 TRect TForm1::journalLineRect(uint16_t i) const {
     return Rect(0, lineHeight * (i - 1), actionbox->Width(), lineHeight * i);
 }
 
+// The line as a screen reader says it: the texts in their order, one space apart.
 std::string TForm1::journalLine(uint16_t i) const {
     std::string line;
     for (const std::string& t : journalTexts(i)) {
@@ -51,10 +51,6 @@ std::string TForm1::journalLine(uint16_t i) const {
 void TForm1::drawJournal() {
     clearPaintBox(actionbox);
     TCanvas* canvas = actionbox->Canvas();
-    canvas->Font.Name = fontName;
-    canvas->Font.Height = journalFontHeight;
-    canvas->Font.Color = clBlack;
-    canvas->Font.Style = 0;
     for (uint16_t i = 1; i <= journalTop; ++i) {
         const int y = lineHeight * (i - 1);
         const auto [action, number, ref, link] = journalTexts(i);

@@ -42,6 +42,7 @@ TControl* TForm1::stopControl(TFocusStop stop) const {
 }
 
 void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
+    if ((shift & ssRepeat) != 0 && !rules::heldKeyRepeats(key)) return;
     // While a mouse button is held the mouse has the window: only Esc acts,
     // and it cancels the drag.
     if (shift & (ssLeft | ssRight | ssMiddle)) {

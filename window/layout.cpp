@@ -4,7 +4,7 @@ namespace layout {
 
 namespace {
 
-TFont arial(int height, TFontStyles style = 0, TColor color = clWindowText) {
+TFont arial(int height, TFontStyles style = 0, TColor color = clFormText) {
     return TFont{fontName, height, style, color};
 }
 
@@ -16,12 +16,13 @@ TFont formFont() { return arial(-15); }
 const Row rows[] = {
     {"Image1",       &TForm1::Image1,       8,   8,   125, 30,  "",         formFont()},
     {"Label2",       &TForm1::Label2,       144, 16,  56,  17,  "software", formFont()},
-    {"menuBtn",      &TForm1::menuBtn,      8,   64,  130, 232, "",         arial(-16, fsBold)},
-    {"initBtn",      &TForm1::initBtn,      152, 64,  89,  33,  "init",     arial(-15, fsBold, clNavy)},
+    // The mode menu's size follows from its grid (FitSize): 130 x 232.
+    {"menuBtn",      &TForm1::menuBtn,      8,   64,  0,   0,   "",         arial(-16, fsBold)},
+    {"initBtn",      &TForm1::initBtn,      152, 64,  89,  33,  "init",     arial(-15, fsBold, clInitCaption)},
     {"startBtn",     &TForm1::startBtn,     152, 104, 89,  33,  "link",     arial(-19)},
     {"downbtn",      &TForm1::downbtn,      152, 144, 89,  33,  "scan",     arial(-19)},
-    {"undoBtn",      &TForm1::undoBtn,      152, 224, 89,  33,  "undo",     arial(-16, fsBold, clRed)},
-    {"purgeBtn",     &TForm1::purgeBtn,     152, 264, 89,  30,  "purge",    arial(-16, fsBold, clPurple)},
+    {"undoBtn",      &TForm1::undoBtn,      152, 224, 89,  33,  "undo",     arial(-16, fsBold, clUndoCaption)},
+    {"purgeBtn",     &TForm1::purgeBtn,     152, 264, 89,  30,  "purge",    arial(-16, fsBold, clPurgeCaption)},
     {"Label10",      &TForm1::Label10,      152, 328, 46,  14,  "overview", arial(-11)},
     {"SpeedButton1", &TForm1::SpeedButton1, 152, 344, 89,  33,  "elements", arial(-16, fsBold)},
     {"Label3",       &TForm1::Label3,       8,   440, 52,  17,  "element",  formFont()},

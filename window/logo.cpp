@@ -1,19 +1,17 @@
 // Norvant's mark, 125 x 30: a small tree of three linked boxes beside the
-// name. The white background is the picture's transparent colour.
+// name. The background is the picture's transparent colour.
 #include "window/Unit1.h"
 
 namespace {
 
 constexpr int logoWidth = 125;
 constexpr int logoHeight = 30;
-constexpr TColor logoInk = 0x00703010;     // deep blue
-constexpr TColor logoAccent = 0x0000B0F0;  // amber, the marked box
 
 void box(TCanvas* c, int l, int t, TColor fill) {
     c->Brush.Style = bsSolid;
     c->Brush.Color = fill;
     c->FillRect(Rect(l, t, l + 10, t + 7));
-    c->Pen.Color = logoInk;
+    c->Pen.Color = clLogoInk;
     drawRing(c, l, t, l + 9, t + 6);
 }
 
@@ -22,16 +20,15 @@ void box(TCanvas* c, int l, int t, TColor fill) {
 void drawLogo(TBitmap* picture) {
     picture->SetWidth(logoWidth);
     picture->SetHeight(logoHeight);
-    picture->SetPixelFormat(pf32bit);
     TCanvas* c = picture->Canvas();
     c->Brush.Style = bsSolid;
-    c->Brush.Color = clWhite;
+    c->Brush.Color = clLogoGround;
     c->FillRect(Rect(0, 0, logoWidth, logoHeight));
     // Root, first child to its right, second child below the first.
-    box(c, 1, 3, logoAccent);
-    box(c, 17, 3, backgroundColor);
-    box(c, 17, 19, backgroundColor);
-    c->Pen.Color = logoInk;
+    box(c, 1, 3, clLogoAccent);
+    box(c, 17, 3, clViewFace);
+    box(c, 17, 19, clViewFace);
+    c->Pen.Color = clLogoInk;
     c->MoveTo(11, 6);
     c->LineTo(17, 6);
     c->MoveTo(22, 10);
@@ -40,6 +37,6 @@ void drawLogo(TBitmap* picture) {
     c->Font.Name = fontName;
     c->Font.Height = -22;
     c->Font.Style = fsBold;
-    c->Font.Color = logoInk;
+    c->Font.Color = clLogoInk;
     c->TextOut(32, (logoHeight - c->TextHeight("Norvant")) / 2, "Norvant");
 }

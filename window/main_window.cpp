@@ -9,8 +9,6 @@
 
 using namespace tree_unit;
 
-TForm1* Form1 = nullptr;
-
 const char* websiteAddress() { return NORVANT_WEBSITE; }
 
 TForm1::TForm1() {
@@ -19,7 +17,7 @@ TForm1::TForm1() {
     SetClientHeight(layout::clientHeight);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
-    SetColor(clBtnFace);
+    SetColor(clFormFace);
     SetFont(layout::formFont());
     buildControls();
     describeControls();
@@ -115,9 +113,7 @@ void TForm1::FormCreate(TObject*) {
     treeBitmap = std::make_unique<TBitmap>();
     treeBitmap->SetWidth(treebox->Width());
     treeBitmap->SetHeight(treebox->Height());
-    treeBitmap->SetPixelFormat(pf32bit);
     treeBitmap->Canvas()->Font.Name = fontName;
-    treeBitmap->Canvas()->Font.Height = 16;
     menuBtn->Canvas()->Font.Name = fontName;
     menuBtn->Canvas()->Font.Height = 20;
     menuBtn->PressBtn(0);

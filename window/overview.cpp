@@ -1,6 +1,7 @@
 // The element overview: while "elements" is held down, the tree picture gives
 // way to all 50 records with their four links, coloured by link status.
 #include "window/Unit1.h"
+#include "window/link_status.h"
 #include "window/sentences.h"
 
 using namespace tree_unit;
@@ -18,14 +19,6 @@ constexpr int fieldFontHeight = 15;
 constexpr int labelLeft = 30;
 constexpr int valueLeft = 55;
 constexpr int fieldPitch = 15;
-
-TColor statusColor(uint8_t status) {
-    switch (status) {
-        case 0: return overviewFreeColor;
-        case 1: return clBlack;
-        default: return clRed;
-    }
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ void TForm1::drawOverview() {
     for (uint32_t n = 1; n <= maxElement; ++n) {
         const TRect cell = overviewCellRect(n);
         const int left = cell.left, top = cell.top;
-        const TColor color = statusColor(linkStatus(n));
+        const TColor color = linkStatusRow(linkStatus(n)).color;
         canvas->Pen.Color = color;
         drawRing(canvas, left, top, left + cellWidth, top + cellHeight);
         canvas->Font.Height = numberFontHeight;

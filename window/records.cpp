@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "window/catalogue.h"
+#include "window/link_status.h"
 
 using namespace tree_unit;
 using catalogue::format;
@@ -87,13 +88,7 @@ std::string valueText(TField f, uint32_t value) {
             default: return tr(NV_TEXT("records", "set aside"));
         }
     }
-    if (f == fdLinkStatus) {
-        switch (value) {
-            case 0: return tr(NV_TEXT("records", "free"));
-            case 1: return tr(NV_TEXT("records", "linked"));
-            default: return tr(NV_TEXT("records", "not linked back"));
-        }
-    }
+    if (f == fdLinkStatus) return tr(linkStatusRow(value).words);
     return num(value);
 }
 

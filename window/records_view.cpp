@@ -15,6 +15,10 @@ using recordTable::TField;
 
 namespace {
 
+// The window's height: 23 rows of the table below the line, which keeps the
+// pixels it holds at scale 1 within 2 MiB.
+constexpr int recordsHeight = 600;
+
 // What marks a cell besides its value.
 constexpr uint8_t cmChanged = 1;   // the last step changed it
 constexpr uint8_t cmFollowed = 2;  // the field the last scan step followed
@@ -49,7 +53,7 @@ TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCou
     fill();
     std::vector<std::string> widest;
     for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(static_cast<TField>(f)));
-    table_.FitColumns(widest, form->ClientHeight());
+    table_.FitColumns(widest, recordsHeight);
     table_.OnKeyDown = [form](TObject*, uint16_t key, TShiftState shift) { form->recordsKeyDown(key, shift); };
     table_.OnClose = [form](TObject*) { form->closeRecords(); };
 }
@@ -114,20 +118,20 @@ TTableCell TRecordsView::cell(TElementNr, TField f, const TCellKey& key) const {
     c.text = recordTable::cellText(f, key.before, key.after);
     std::vector<std::string> said;
     if (key.marks & cmChanged) {
-        c.color = recordsChangedColor;
+        c.color = clRecordsChanged;
         said.push_back(
             catalogue::format(NV_TEXT("records", "changed from %1"), {recordTable::valueText(f, key.before)}));
     }
     if (key.marks & cmFollowed) {
-        c.color = recordsFollowedColor;
+        c.color = clRecordsFollowed;
         said.push_back(catalogue::tr(NV_TEXT("records", "the link the walk followed")));
     }
     if (key.marks & cmMarked) {
-        if (c.color == clWindow) c.color = markedColor;
+        if (c.color == clWindow) c.color = clRecordsMarked;
         said.push_back(catalogue::tr(NV_TEXT("records", "the marked element")));
     }
     if (key.marks & cmFocused) {
-        if (c.color == clWindow) c.color = recordsFocusColor;
+        if (c.color == clWindow) c.color = clRecordsFocus;
         c.bold = true;
         said.push_back(catalogue::tr(NV_TEXT("records", "under the keyboard focus")));
     }

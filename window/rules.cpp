@@ -256,4 +256,17 @@ void layOutPicture() {
     for (TFreeColumn free; free.next(n);) {}
 }
 
+bool heldKeyRepeats(uint16_t key) {
+    switch (key) {
+        case vkTab:
+        case vkHome:
+        case vkEnd:
+        case vkLeft:
+        case vkUp:
+        case vkRight:
+        case vkDown: return true;
+        default: return false;
+    }
+}
+
 }  // namespace rules

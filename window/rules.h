@@ -5,11 +5,13 @@
 // the window call these, and so can any other way of working the window
 // (the keyboard, the tests): each rule is written here once.
 //
-// Standard library and the tree store only; no toolkit header.
+// Standard library, the tree store and the toolkit layer's key codes only
+// (platform/keys.h, itself standard library only); no toolkit header.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/keys.h"
 #include "tree/tree_unit.h"
 #include "window/catalogue.h"
 
@@ -256,5 +258,10 @@ private:
 
 // The whole layout, nothing drawn: the tree's walk, then the free column.
 void layOutPicture();
+
+// Whether a held key acts again on each of its repeats: only the keys that
+// move the focus do (Tab, the arrows, Home, End); every other key presses
+// something and acts once per press.
+bool heldKeyRepeats(uint16_t key);
 
 }  // namespace rules

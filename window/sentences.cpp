@@ -1,6 +1,7 @@
 #include "window/sentences.h"
 
 #include "window/catalogue.h"
+#include "window/link_status.h"
 
 using catalogue::format;
 using catalogue::num;
@@ -182,16 +183,7 @@ std::string elementDescription(uint32_t n) {
 std::string overviewDescription(uint32_t n) {
     const TElement& e = elements[n];
     const std::string p = n2s(e.parent), c = n2s(e.child), x = n2s(e.next), v = n2s(e.previous);
-    switch (linkStatus(n)) {
-        case 0:
-            return format(NV_TEXT("overview", "green, free: parent %1, child %2, next %3, previous %4"), {p, c, x, v});
-        case 1:
-            return format(NV_TEXT("overview", "black, linked: parent %1, child %2, next %3, previous %4"),
-                          {p, c, x, v});
-        default:
-            return format(NV_TEXT("overview", "red, not linked back: parent %1, child %2, next %3, previous %4"),
-                          {p, c, x, v});
-    }
+    return format(linkStatusRow(linkStatus(n)).cell, {p, c, x, v});
 }
 
 std::string journalWords(const TJournalEntry& e) {

@@ -1,14 +1,14 @@
-// The tree picture: the layout walk, the boxes and their connectors, the free
-// column, the drag box, the hit test, and the clearing shared with the other
-// views. Everything is drawn into treeBitmap first; the treebox is then
-// restored from it, whole or one rectangle at a time.
+// The tree picture: the boxes and their connectors, drawn in the order of the
+// rules' layout walk and free column, the drag box, and the clearing shared
+// with the other views; where each box goes and what lies under the mouse are
+// the rules' (rules.h). Everything is drawn into treeBitmap first; the treebox
+// is then restored from it, whole or one rectangle at a time.
 #include "window/Unit1.h"
 
 using namespace tree_unit;
 
 namespace {
 
-constexpr int boxFontHeight = 18;
 constexpr int textInset = 5;  // the number ends this far inside the box's right edge
 
 }  // namespace
@@ -29,15 +29,16 @@ TRect TForm1::elementRect(TElementNr n) const {
 // One box: fill, a one-pixel outline on its outermost pixels, and the number
 // right-aligned without a background.
 void TForm1::drawElementBox(TCanvas* canvas, int left, int top, TElementNr n) {
-    canvas->Pen.Color = clBlack;
+    const bool marked = elements[n].marked != 0;
+    canvas->Pen.Color = clViewInk;
     canvas->Brush.Style = bsSolid;
-    canvas->Brush.Color = elements[n].marked != 0 ? markedColor : backgroundColor;
+    canvas->Brush.Color = marked ? clMarkedFace : clViewFace;
     canvas->FillRect(Rect(left, top, left + boxWidth, top + boxHeight));
     drawRing(canvas, left, top, left + boxWidth - 1, top + boxHeight - 1);
     const std::string text = std::to_string(n);
     canvas->Brush.Style = bsClear;
-    canvas->Font.Height = boxFontHeight;
-    canvas->Font.Color = clBlack;
+    canvas->Font.Height = viewFontHeight;
+    canvas->Font.Color = marked ? clMarkedInk : clViewInk;
     canvas->TextOut(left + boxWidth - textInset - canvas->TextWidth(text), top + 1, text);
 }
 
@@ -95,28 +96,30 @@ TElementNr TForm1::elementAt(int x, int y) const { return rules::elementAt(x, y)
 void TForm1::clearTreeBitmap() {
     TCanvas* canvas = treeBitmap->Canvas();
     canvas->Brush.Style = bsSolid;
-    canvas->Brush.Color = backgroundColor;
+    canvas->Brush.Color = clViewFace;
     canvas->FillRect(Rect(0, 0, treeBitmap->Width(), treeBitmap->Height()));
 }
 
 // The whole box in the background colour, the canvas readied for text.
 void TForm1::clearPaintBox(TPaintBox* box) {
     TCanvas* canvas = box->Canvas();
-    canvas->Brush.Color = backgroundColor;
+    canvas->Brush.Color = clViewFace;
     canvas->Brush.Style = bsSolid;
     canvas->FillRect(Rect(0, 0, box->Width(), box->Height()));
-    canvas->Pen.Color = clBlack;
+    canvas->Pen.Color = clViewInk;
     canvas->Font.Name = fontName;
-    canvas->Font.Height = boxFontHeight;
+    canvas->Font.Height = viewFontHeight;
     canvas->Font.Style = 0;
+    canvas->Font.Color = clViewInk;
 }
 
-// A one-pixel silver ring just outside the control, on the window's canvas.
+// A one-pixel ring just outside the control (silver in the light theme), on the
+// window's canvas.
 void TForm1::frameControl(TControl* control) {
     TCanvas* canvas = Canvas();
     const int l = control->Left(), t = control->Top(), w = control->Width(), h = control->Height();
     canvas->Pen.Width = 1;
-    canvas->Pen.Color = clSilver;
+    canvas->Pen.Color = clViewFrame;
     drawRing(canvas, l - 1, t - 1, l + w, t + h);
 }
 

@@ -34,7 +34,7 @@ run -- --version
 run -- --help
 [ "$status" = 0 ] || fail "--help: status $status"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
-for word in "Usage: norvant" --help --version --records README.md; do
+for word in "Usage: norvant" --help --version --records --theme README.md; do
   [[ $out == *"$word"* ]] || fail "--help does not mention $word"
 done
 
@@ -70,6 +70,30 @@ CASES
 # --records opens a window, so it does not keep --version from being answered.
 run -- --records --version
 [ "$status" = 0 ] && [ "$out" = "norvant $version" ] || fail "--records --version: status $status, printed '$out'"
+
+# A theme that is not one of the three, or none at all: one line naming the
+# three, status 2. A theme of the three is taken: the program goes on to look
+# for a display, which here is not there (status 1).
+while read -r label args; do
+  [ -z "$label" ] && continue
+  read -r -a argv <<<"$args"
+  run -- "${argv[@]}"
+  [ "$status" = 2 ] || fail "$label: status $status"
+  [ -z "$out" ] || fail "$label: printed '$out'"
+  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  [[ $err == *light*dark*contrast* ]] || fail "$label: '$err' does not name the themes"
+done <<'CASES'
+theme.unknown     --theme blue
+theme.joined      --theme=Dark
+theme.missing     --theme
+theme.empty       --theme=
+CASES
+for theme in light dark contrast; do
+  run XDG_RUNTIME_DIR="$scratch/runtime" -- --theme "$theme"
+  [ "$status" = 1 ] || fail "--theme $theme: status $status"
+  run XDG_RUNTIME_DIR="$scratch/runtime" -- "--theme=$theme" --version
+  [ "$status" = 0 ] && [ "$out" = "norvant $version" ] || fail "--theme=$theme --version: status $status, '$out'"
+done
 
 # A long unknown argument is echoed cut short, so the refusal keeps to a
 # terminal line.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 
 namespace {
 
@@ -64,11 +64,11 @@ std::string hex(TColor c) {
     return s;
 }
 
-constexpr TColor silver = defaultBtnColors[0];
-constexpr TColor downFace = defaultBtnColors[1];
-constexpr TColor gray = defaultBtnColors[2];
-constexpr TColor white = defaultBtnColors[3];
-constexpr TColor dark = defaultBtnColors[4];
+const TColor silver = ColorToRGB(defaultBtnColors[0]);
+const TColor downFace = ColorToRGB(defaultBtnColors[1]);
+const TColor gray = ColorToRGB(defaultBtnColors[2]);
+const TColor white = ColorToRGB(defaultBtnColors[3]);
+const TColor dark = ColorToRGB(defaultBtnColors[4]);
 // The form's colour, which the control takes as its own background.
 constexpr TColor formColour = 0x00336699;
 
@@ -663,7 +663,7 @@ TEST_F(ArrayBtn, FaceAndEdgeColoursOfEachStatusInBothShapes) {
     CanvasState atPaint[3];
     b->onBtnPaint = [&](TObject*, uint8_t n, TBtnStatus) {
         const TCanvas* c = b->Canvas();
-        atPaint[n] = {c->Brush.Color, c->Brush.Style, c->Pen.Color, c->Pen.Width};
+        atPaint[n] = {ColorToRGB(c->Brush.Color), c->Brush.Style, ColorToRGB(c->Pen.Color), c->Pen.Width};
     };
     b->PressBtn(0);
     show();

@@ -112,6 +112,9 @@ e2e_start() {
   local scaling=()
   if [ -n "${E2E_FONT_DPI:-}" ]; then scaling=(QT_FONT_DPI="$E2E_FONT_DPI")
   elif [ "$SCALE" != 1 ]; then scaling=(QT_SCALE_FACTOR="$SCALE"); fi
+  # E2E_ARGS: the program's command line, words split at spaces.
+  local args=()
+  read -r -a args <<<"${E2E_ARGS:-}"
   env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="$asan" PATH="${program_path:-$PATH}" "${scaling[@]}" \
     "$program" "${args[@]}" >"$out/program.log" 2>&1 &
   program_pid=$!

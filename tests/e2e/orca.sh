@@ -9,8 +9,10 @@
 # Usage: orca.sh PROGRAM OUTDIR
 #
 # Orca runs only once per user, so everything of the session runs as the user
-# that scripts/install-deps makes for this test, with a home of its own in
-# OUTDIR. If Orca cannot be started, the test fails.
+# that scripts/install-deps makes for this test, in a folder of its own under
+# /tmp (the build tree may lie where that user cannot read), with a copy of the
+# program. OUTDIR gets Orca's log and the session's transcript: each key and
+# what was said after it. If Orca cannot be started, the test fails.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
@@ -25,14 +27,27 @@ fail_now() {
 command -v orca >/dev/null || fail_now "orca is not installed (scripts/install-deps installs it)"
 id "$listener" >/dev/null 2>&1 || fail_now "no user $listener (scripts/install-deps makes it)"
 [ "$(id -u)" -eq 0 ] || fail_now "must run as root, to run the screen reader as $listener"
+# One session at a time on a machine: Orca runs once per user, and this
+# test's end stops everything the listening user runs. Runs side by side (other
+# builds' on the same machine) wait here for their turn; whatever the user
+# still runs once the turn has come was left by a run that was killed, and goes.
+exec 9>/tmp/norvant-orca-test.lock
+flock -w 900 9 || fail_now "another run of this test held the screen reader for 900 s"
+for pid in $(ps -o pid= -u "$listener" 2>/dev/null); do kill -9 "$pid" 2>/dev/null || true; done
 
 rm -rf "$out"
-mkdir -p "$out/home/.config/speech-dispatcher/modules" "$out/run"
-log=$out/orca-debug.txt
-spoken=$out/spoken.txt
+mkdir -p "$out"
+work=$(mktemp -d /tmp/norvant-orca.XXXXXX)
+chmod 755 "$work"
+mkdir -p "$work/home/.config/speech-dispatcher/modules" "$work/run"
+cp "$program" "$work/norvant"
+cp "$here/asan.supp" "$work/asan.supp"
+log=$work/orca-debug.txt
+spoken=$work/spoken.txt
+session=$out/session.txt
 
 # speech-dispatcher hands every utterance to a module that appends it to a file.
-cat >"$out/home/.config/speech-dispatcher/modules/transcript.conf" <<CONF
+cat >"$work/home/.config/speech-dispatcher/modules/transcript.conf" <<CONF
 Debug 0
 GenericExecuteSynth "printf %s \'\$DATA\' >> $spoken; echo >> $spoken"
 GenericPunctNone " "
@@ -43,16 +58,16 @@ GenericLanguage "en" "en-us" "utf-8"
 AddVoice "en" "MALE1" "en-us"
 DefaultVoice "en-us"
 CONF
-cat >"$out/home/.config/speech-dispatcher/speechd.conf" <<CONF
+cat >"$work/home/.config/speech-dispatcher/speechd.conf" <<CONF
 LogLevel 3
-LogDir "$out/run"
+LogDir "$work/run"
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 SymbolsPreproc "char"
 SymbolsPreprocFile "symbols.dic"
 SymbolsPreprocFile "orca.dic"
 SymbolsPreprocFile "orca-chars.dic"
-AddModule "transcript" "sd_generic" "$out/home/.config/speech-dispatcher/modules/transcript.conf"
+AddModule "transcript" "sd_generic" "$work/home/.config/speech-dispatcher/modules/transcript.conf"
 DefaultModule transcript
 LanguageDefaultModule "en" "transcript"
 Include "/etc/speech-dispatcher/clients/*.conf"
@@ -60,10 +75,10 @@ CONF
 # Orca's launcher with its debug log written line by line, so that the test
 # reads what was said as soon as it was said.
 sed "s/debugFile = open(args.debug_file, 'w')/debugFile = open(args.debug_file, 'w', buffering=1)/" \
-  "$(command -v orca)" >"$out/orca"
-chmod 755 "$out/orca" "$out"
-chown -R "$listener" "$out/home" "$out/run"
-chmod 700 "$out/run"
+  "$(command -v orca)" >"$work/orca"
+chmod 755 "$work/orca"
+chown -R "$listener" "$work/home" "$work/run"
+chmod 700 "$work/run"
 touch "$log" "$spoken"
 chown "$listener" "$log" "$spoken"
 
@@ -71,7 +86,7 @@ chown "$listener" "$log" "$spoken"
 display=""
 for n in $(seq 200 299); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 9>&- &
   xvfb_pid=$!
   for _ in $(seq 50); do
     [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] && [ -e "/tmp/.X11-unix/X$n" ] && display=":$n"
@@ -92,24 +107,26 @@ cleanup() {
   for pid in $(ps -o pid= -u "$listener" 2>/dev/null); do kill -9 "$pid" 2>/dev/null || true; done
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
+  for f in orca-debug.txt spoken.txt orca.log program.log atspi.log; do cp "$work/$f" "$out/" 2>/dev/null || true; done
+  rm -rf "$work"
   exit "$rc"
 }
 trap cleanup EXIT
 
 as_listener() {
-  runuser -u "$listener" -- env -i HOME="$out/home" USER="$listener" PATH=/usr/bin:/bin \
-    XDG_RUNTIME_DIR="$out/run" DISPLAY="$display" ${bus:+DBUS_SESSION_BUS_ADDRESS=$bus} LANG=C.UTF-8 "$@"
+  runuser -u "$listener" -- env -i HOME="$work/home" USER="$listener" PATH=/usr/bin:/bin \
+    XDG_RUNTIME_DIR="$work/run" DISPLAY="$display" ${bus:+DBUS_SESSION_BUS_ADDRESS=$bus} LANG=C.UTF-8 "$@" 9>&-
 }
 
 bus=""
 bus=$(as_listener dbus-launch --sh-syntax | sed -n "s/^DBUS_SESSION_BUS_ADDRESS='\(.*\)';$/\1/p")
 [ -n "$bus" ] || fail_now "no session bus"
 as_listener gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
-as_listener /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/atspi.log" 2>&1 &
+as_listener /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 sleep 1
-as_listener openbox >"$out/openbox.log" 2>&1 &
+as_listener openbox >/dev/null 2>&1 &
 sleep 0.5
-as_listener "$out/orca" --debug-file="$log" >"$out/orca.log" 2>&1 &
+as_listener "$work/orca" --debug-file="$log" >"$work/orca.log" 2>&1 &
 
 said() { grep -a "SPEECH OUTPUT" "$log" | sed -E "s/.*SPEECH OUTPUT: //; s/ *\{[^}]*\}$//; s/^'//; s/'$//"; }
 
@@ -118,12 +135,12 @@ for _ in $(seq 300); do
   grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && started=1 && break
   sleep 0.1
 done
-[ -n "$started" ] || fail_now "Orca did not start: $(tail -n 20 "$out/orca.log")"
+[ -n "$started" ] || fail_now "Orca did not start: $(tail -n 20 "$work/orca.log")"
 
 as_listener QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
-  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$work/asan.supp" \
   LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-  "$program" >"$out/program.log" 2>&1 &
+  "$work/norvant" >"$work/program.log" 2>&1 &
 
 failures=0
 # Waits up to `wait` seconds for a phrase in what was said after line `from`.
@@ -138,6 +155,10 @@ heard_since() {
 
 heard_since 0 "element 1" 30 || fail_now "the window's start was not heard: $(said | tail -n 5)"
 sleep 1
+{
+  echo "start:"
+  said | tail -n +2 | sed 's/^/    /'
+} >"$session"
 
 # Presses each key, a second and a half apart, and checks that the phrase is
 # heard after the last of them.
@@ -157,6 +178,10 @@ expect() {
     said | tail -n +$((from + 1)) | sed 's/^/    /'
     failures=$((failures + 1))
   fi
+  {
+    echo "$*:"
+    said | tail -n +$((from + 1)) | sed 's/^/    /'
+  } >>"$session"
 }
 
 # A 4-element tree built by keys: 1(2(4) 3), the edits of 3 and 4 linked.
@@ -202,7 +227,7 @@ expect "delete chosen" 7
 expect "element 2 deleted and set aside with its subtree; the focus is on element 1" Tab Tab Tab Tab Tab Tab Home Right space
 expect "journal purged: 1 element freed" shift+Tab shift+Tab shift+Tab space
 
-echo "transcript: $log"
+echo "what was said after each key: $session"
 if [ "$failures" -ne 0 ]; then
   echo "$failures phrase(s) not heard"
   exit 1

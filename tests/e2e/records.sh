@@ -2,8 +2,8 @@
 # The records window on the real desktop: R opens "Norvant records" beside the
 # main window, on the same top edge and clear of it; a mouse drag in the main
 # window changes its cells, which show their old values in the changed colour;
-# R in the records window closes it again. Screenshots of both windows side by
-# side, before and after the drag.
+# "scan" highlights the link it followed instead; R in the records window
+# closes it again. Screenshots of both windows side by side after each step.
 # The screen must leave room right of the centred main window (2800 x 1000).
 # Usage: records.sh PROGRAM OUTDIR
 # shellcheck source=tests/e2e/lib.sh
@@ -13,7 +13,8 @@ screenshot startup
 move 200 600
 xdotool windowfocus --sync "$window"
 
-readonly CHANGED=FFC880  # 0x0080C8FF: a cell the last step changed
+readonly CHANGED=FFC880   # 0x0080C8FF: a cell the last step changed
+readonly FOLLOWED=A0F0A0  # 0x00A0F0A0: the link the last scan step followed
 
 # Pixels of one colour in the current screenshot.
 count_colour() {
@@ -70,6 +71,16 @@ screenshot main-dropped
 check_pixels <<TABLE
 box2.outline.topleft  $(box_left 2) $(box_top 1) $BLACK
 TABLE
+
+# "scan" from the root: down its child link to 2, the link highlighted and
+# the drop's changes no longer.
+click_button scan
+sleep 0.5
+shot="$out/records-scan.png"
+import -window "$records" "$shot"
+[ "$(count_colour $FOLLOWED)" -gt 100 ] || fail "the scan step's link is not highlighted"
+[ "$(count_colour $CHANGED)" = 0 ] || fail "the drop's changes are still marked after the scan"
+both_windows both-scan
 
 # R in the records window closes it.
 xdotool windowfocus --sync "$records"

@@ -60,8 +60,8 @@ grep -q $'object:state-changed:checked\tradio button\tplaceChild-A\t1' "$events"
   fail "the chosen mode was not announced; events in $events"
 grep -q $'focus:\tlist item\telement 2' "$events" ||
   fail "the focus on element 2 was not announced; events in $events"
-grep -q $'object:property-change:accessible-description\tlist item\telement 2' "$events" ||
-  fail "the new place of element 2 was not announced; events in $events"
+grep -q $'object:property-change:accessible-description\tlist item\telement 1' "$events" ||
+  fail "the new links of element 1 were not announced; events in $events"
 
 # Listen again: the undo that takes the journal line away, the same refusal
 # twice, and Tab into the mode menu and, backwards, into the tree picture.

@@ -14,7 +14,6 @@ struct Canvas : ::testing::Test {
     void SetUp() override {
         bmp.SetWidth(60);
         bmp.SetHeight(40);
-        bmp.SetPixelFormat(pf32bit);
         c = bmp.Canvas();
         c->Brush.Color = bg;
         c->FillRect(Rect(0, 0, 60, 40));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/forms.h"
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 
 namespace {
 

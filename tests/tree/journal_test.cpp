@@ -135,7 +135,7 @@ TEST_F(TreeTest, AnEntryLeavingTheJournalFreesWhatItHoldsAside) {
         buildSample();  // 1(2 3(5 6(7)) 4) 8
         c.edit();
         const std::string kept = shape();
-        uint32_t expectedFree = freeCount + c.freed.size();
+        uint32_t expectedFree = freeCount + static_cast<uint32_t>(c.freed.size());
 
         if (c.leave == Leave::purge) {
             purgeJournal();

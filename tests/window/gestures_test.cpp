@@ -60,7 +60,7 @@ struct GestureTest : MainWindow {
         c->Brush.Color = scribble;
         c->FillRect(Rect(100, 600, 120, 620));
     }
-    bool journalRedrawn() { return journalPixel(110, 610) == backgroundColor; }
+    bool journalRedrawn() { return journalPixel(110, 610) == ColorToRGB(clViewFace); }
     // Whether the screen shows exactly the tree picture, no drag box on it.
     bool screenShowsTreeBitmap() {
         TCanvas* screen = form->treebox->Canvas();
@@ -232,10 +232,10 @@ TEST_F(GestureTest, DragBoxFollowsThePointerAndTheReleaseWipesIt) {
     EXPECT_EQ(treePixel(180, 400), clBlack);
     EXPECT_EQ(treePixel(r.left, r.top + 10), clBlack) << "the source's own box stays drawn";
     move(260, 460);
-    EXPECT_EQ(treePixel(180, 400), backgroundColor) << "the previous copy is erased";
+    EXPECT_EQ(treePixel(180, 400), ColorToRGB(clViewFace)) << "the previous copy is erased";
     EXPECT_EQ(treePixel(240, 460), clBlack);
     release(260, 460);
-    EXPECT_EQ(treePixel(240, 460), backgroundColor);
+    EXPECT_EQ(treePixel(240, 460), ColorToRGB(clViewFace));
     EXPECT_TRUE(screenShowsTreeBitmap());
     EXPECT_EQ(journalTop, 0u);
 }
@@ -284,7 +284,7 @@ TEST_F(GestureTest, ReplaceSetsTheTargetAsideAndUndoBringsItBack) {
     EXPECT_EQ(elements[4].parent, 2u);
     EXPECT_EQ(elements[2].x, 0);
     EXPECT_EQ(elements[4].x, 0);
-    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), backgroundColor);
+    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), ColorToRGB(clViewFace));
     ASSERT_EQ(journalTop, 4u);
     EXPECT_EQ(journal[4].action, eaRepl);
     EXPECT_EQ(journal[4].element, 2u);
@@ -307,7 +307,7 @@ TEST_F(GestureTest, DeleteTakesTheSubtreeOffThePictureAndListsIt) {
     EXPECT_EQ(shape(), "1(3)");
     EXPECT_EQ(elements[2].x, 0);
     EXPECT_EQ(elements[4].x, 0);
-    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), backgroundColor);
+    EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), ColorToRGB(clViewFace));
     EXPECT_EQ(freeCount, 46u) << "a deleted element is held by the journal, not freed";
     ASSERT_EQ(journalTop, 4u);
     expectActionText(*form->actionbox->Canvas(), 4, "del");
@@ -330,14 +330,14 @@ TEST_F(GestureTest, MarkPressesMoveOrClearTheMarkAndScanWalksOnFromIt) {
     click(2);
     EXPECT_EQ(form->markedElement, 0u);
     EXPECT_EQ(elements[2].marked, 0);
-    EXPECT_EQ(boxColour(2), backgroundColor);
+    EXPECT_EQ(boxColour(2), ColorToRGB(clViewFace));
 
     // After a release the press acts on what the mouse last moved onto, so the
     // mouse leaves the box and comes back before the next press.
     move(emptyX, emptyY);
     click(2);
     EXPECT_EQ(form->markedElement, 2u);
-    EXPECT_EQ(boxColour(2), markedColor);
+    EXPECT_EQ(boxColour(2), ColorToRGB(clMarkedFace));
     // Marking starts a new walk: the next step goes down to 4, not on to 3.
     clickButton(form->downbtn);
     EXPECT_EQ(form->markedElement, 4u);
@@ -345,14 +345,14 @@ TEST_F(GestureTest, MarkPressesMoveOrClearTheMarkAndScanWalksOnFromIt) {
     click(3);
     EXPECT_EQ(form->markedElement, 3u);
     EXPECT_EQ(elements[4].marked, 0);
-    EXPECT_EQ(boxColour(4), backgroundColor);
-    EXPECT_EQ(boxColour(3), markedColor);
+    EXPECT_EQ(boxColour(4), ColorToRGB(clViewFace));
+    EXPECT_EQ(boxColour(3), ColorToRGB(clMarkedFace));
     EXPECT_EQ(form->marktext->Caption(), "3");
 
     clickAt(emptyX, emptyY);
     EXPECT_EQ(form->markedElement, 0u);
     EXPECT_EQ(elements[3].marked, 0);
-    EXPECT_EQ(boxColour(3), backgroundColor);
+    EXPECT_EQ(boxColour(3), ColorToRGB(clViewFace));
     EXPECT_EQ(form->marktext->Caption(), "0");
     EXPECT_EQ(journalTop, 3u) << "marking is not an edit";
 }

@@ -52,7 +52,7 @@ inline Sample sample(const std::string& text) {
     scratch.SetWidth(200);
     scratch.SetHeight(40);
     TCanvas& c = *scratch.Canvas();
-    c.Brush.Color = backgroundColor;
+    c.Brush.Color = ColorToRGB(clViewFace);
     c.FillRect(Rect(0, 0, 200, 40));
     c.Font.Name = "arial";
     c.Font.Height = 18;

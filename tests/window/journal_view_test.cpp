@@ -58,7 +58,7 @@ struct JournalView : MainWindow {
     bool wholeViewIsBackground() {
         for (int y = 0; y < form->actionbox->Height(); ++y)
             for (int x = 0; x < form->actionbox->Width(); ++x)
-                if (view().Pixel(x, y) != backgroundColor) return false;
+                if (view().Pixel(x, y) != ColorToRGB(clViewFace)) return false;
         return true;
     }
 

@@ -155,7 +155,7 @@ TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
     EXPECT_EQ(form->focusedStop(), fsTree);
     EXPECT_EQ(form->focusedElement(), 1u);
     const TRect r = form->elementRect(1);
-    EXPECT_EQ(treePixel(r.left - 2, r.top - 2), backgroundColor);
+    EXPECT_EQ(treePixel(r.left - 2, r.top - 2), ColorToRGB(clViewFace));
     key(vkRight);
     key(vkLeft);
     EXPECT_EQ(treePixel(r.left - 2, r.top - 2), clBlack);
@@ -169,18 +169,18 @@ TEST_F(KeyboardTest, MarksAreOnTheScreenOnlyAndAMousePressHidesThem) {
     const TRect root = form->elementRect(1), source = form->elementRect(2);
     // Dotted ring two pixels outside the focused box, every other pixel.
     EXPECT_EQ(treePixel(root.left - 2, root.top - 2), clBlack);
-    EXPECT_EQ(treePixel(root.left - 1, root.top - 2), backgroundColor);
+    EXPECT_EQ(treePixel(root.left - 1, root.top - 2), ColorToRGB(clViewFace));
     EXPECT_EQ(treePixel(root.left, root.top - 2), clBlack);
-    EXPECT_EQ(treePixel(root.left - 1, root.top - 1), backgroundColor);
+    EXPECT_EQ(treePixel(root.left - 1, root.top - 1), ColorToRGB(clViewFace));
     // The picked-up source's two-pixel frame, outside that.
     const TColor frame = treePixel(source.left - 3, source.top - 3);
-    EXPECT_NE(frame, backgroundColor);
+    EXPECT_NE(frame, ColorToRGB(clViewFace));
     EXPECT_EQ(treePixel(source.left - 3, source.top - 2), frame);
-    EXPECT_EQ(treePixel(source.left - 4, source.top - 4), backgroundColor);
+    EXPECT_EQ(treePixel(source.left - 4, source.top - 4), ColorToRGB(clViewFace));
     // Neither is in the surface or in the bitmap.
     for (auto [x, y] : {std::pair{root.left - 2, root.top - 2}, {source.left - 3, source.top - 3}}) {
-        EXPECT_EQ(surfacePixel(x, y), backgroundColor);
-        EXPECT_EQ(bitmapPixel(x, y), backgroundColor);
+        EXPECT_EQ(surfacePixel(x, y), ColorToRGB(clViewFace));
+        EXPECT_EQ(bitmapPixel(x, y), ColorToRGB(clViewFace));
     }
     // A drag box restored over a mark keeps the mark on the screen.
     form->treebox->Canvas()->CopyRect(root, *form->treeBitmap->Canvas(), root);
@@ -264,9 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   msgNotFree,
                                   catalogue::tr(msgNotFree)},
-                      RefusalCase{"PlaceBOntoTheRoot", emPlaceB, {}, 2, 1, msgNotForRoot,
+                      RefusalCase{"PlaceBOntoTheRoot",
+                                  emPlaceB,
+                                  {},
+                                  2,
+                                  1,
+                                  msgNotForRoot,
                                   "not possible for element 1; element 2 is still picked up"},
-                      RefusalCase{"ReplaceTheRoot", emReplace, {}, 2, 1, msgNotForRoot,
+                      RefusalCase{"ReplaceTheRoot",
+                                  emReplace,
+                                  {},
+                                  2,
+                                  1,
+                                  msgNotForRoot,
                                   "not possible for element 1; element 2 is still picked up"},
                       RefusalCase{"OwnSubtree",
                                   emPlaceA,
@@ -331,7 +341,7 @@ TEST_F(KeyboardTest, MarkAndDeleteActOnTheFocusedBox) {
 }
 
 TEST_F(KeyboardTest, ModeAndCommandKeys) {
-    for (int m = 0; m < modeCount; ++m) {
+    for (uint8_t m = 0; m < modeCount; ++m) {
         key(static_cast<uint16_t>('1' + m));
         EXPECT_EQ(form->editMode, m);
         EXPECT_EQ(form->menuBtn->BtnStatus(m), stDown);
@@ -373,7 +383,7 @@ TEST_F(KeyboardTest, AMousePressEndsTheOverviewThatEShowed) {
     // The tree picture shows the tree again, 3 gone from it.
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) ASSERT_EQ(surfacePixel(x, y), bitmapPixel(x, y)) << x << "," << y;
-    EXPECT_EQ(treePixel(5, 35), backgroundColor);
+    EXPECT_EQ(treePixel(5, 35), ColorToRGB(clViewFace));
     // The keys work again.
     key('1');
     EXPECT_EQ(form->editMode, emPlaceA);
@@ -411,7 +421,7 @@ TEST_F(KeyboardTest, ARepaintKeepsTheOverviewThatEShowed) {
     EXPECT_TRUE(treeScreen() == overview);
     EXPECT_EQ(treePixel(5, 35), clBlack);  // the left side of element 1's cell
     key('E');
-    EXPECT_EQ(treePixel(5, 35), backgroundColor);
+    EXPECT_EQ(treePixel(5, 35), ColorToRGB(clViewFace));
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterOnElementsShowAndHideTheOverview) {
@@ -495,7 +505,7 @@ TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
     EXPECT_FALSE(form->dragging());
     // The copy is wiped: the screen is the bitmap again.
     EXPECT_EQ(treePixel(190 + 1, 200 + 1), bitmapPixel(191, 201));
-    EXPECT_EQ(treePixel(190, 200), backgroundColor);
+    EXPECT_EQ(treePixel(190, 200), ColorToRGB(clViewFace));
     // The release drops nothing, even over a box.
     move(cx(1) + 3, cy(1) + 3);
     release(cx(1) + 3, cy(1) + 3);
@@ -503,7 +513,7 @@ TEST_F(KeyboardTest, WhileAMouseButtonIsHeldOnlyEscActsAndItCancelsTheDrag) {
     EXPECT_EQ(journalTop, 0);
     EXPECT_FALSE(form->MarksShown());
     const TRect root = form->elementRect(1);
-    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), backgroundColor);
+    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), ColorToRGB(clViewFace));
 }
 
 // The journal is a stop between "purge" and "elements": Up and Down move over

@@ -59,7 +59,6 @@ TEST_F(MainWindowTest, StartState) {
     EXPECT_EQ(freeCount, 49u);
     EXPECT_EQ(form->treeBitmap->Width(), 505);
     EXPECT_EQ(form->treeBitmap->Height(), 700);
-    EXPECT_EQ(form->treeBitmap->PixelFormat(), pf32bit);
     EXPECT_EQ(form->Caption(), "Norvant");
     EXPECT_EQ(form->ClientWidth(), 979);
     EXPECT_EQ(form->ClientHeight(), 730);
@@ -70,7 +69,7 @@ TEST_F(MainWindowTest, ScanAtStartFindsNoMoveAndKeepsTheMark) {
     EXPECT_EQ(form->scanMove, smNone);
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(elements[1].marked, 1);
-    EXPECT_EQ(boxFill(1), markedColor);
+    EXPECT_EQ(boxFill(1), ColorToRGB(clMarkedFace));
     EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
 }
@@ -102,9 +101,9 @@ TEST_F(MainWindowTest, ScanWalksTheMarkThroughTheTree) {
         EXPECT_EQ(form->xtext->Caption(), std::to_string(elements[n].x));
         EXPECT_EQ(form->parenttext->Caption(), std::to_string(elements[n].parent));
         for (uint32_t e = 1; e <= 4; ++e) EXPECT_EQ(elements[e].marked, e == n ? 1 : 0) << e;
-        EXPECT_EQ(boxFill(n), markedColor);
+        EXPECT_EQ(boxFill(n), ColorToRGB(clMarkedFace));
         if (last != n) {
-            EXPECT_EQ(boxFill(last), backgroundColor);
+            EXPECT_EQ(boxFill(last), ColorToRGB(clViewFace));
         }
         last = n;
     }
@@ -128,7 +127,7 @@ TEST_F(MainWindowTest, ScanAfterInitClearsTheMessageAndMovesNothing) {
     EXPECT_EQ(message(), catalogue::tr(msgWalkEnded));
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(form->scanMove, smNone);
-    EXPECT_EQ(boxFill(2), backgroundColor);
+    EXPECT_EQ(boxFill(2), ColorToRGB(clViewFace));
 
     // Marking with the gesture starts a walk again.
     click(1);  // unmarks 1
@@ -151,8 +150,8 @@ TEST_F(MainWindowTest, ScanWithTheMarkClearedSaysSo) {
     EXPECT_EQ(form->markedElement, 0u);
     EXPECT_EQ(form->scanMove, before);
     EXPECT_EQ(status(), (Status{"0", "0", "0", "0", "0", "0", "0", "48"}));
-    EXPECT_EQ(boxFill(1), backgroundColor);
-    EXPECT_EQ(boxFill(2), backgroundColor);
+    EXPECT_EQ(boxFill(1), ColorToRGB(clViewFace));
+    EXPECT_EQ(boxFill(2), ColorToRGB(clViewFace));
 }
 
 // With no element marked the six element fields show 0, and
@@ -193,18 +192,18 @@ TEST_F(MainWindowTest, InitPutsTheTreeBackAndBlanksTheJournal) {
     form->markElement(2);
     int lines = 0;
     for (int x = 0; x < 190; ++x)
-        for (int y = 0; y < 20; ++y) lines += form->actionbox->Canvas()->Pixel(x, y) != backgroundColor;
+        for (int y = 0; y < 20; ++y) lines += form->actionbox->Canvas()->Pixel(x, y) != ColorToRGB(clViewFace);
     ASSERT_GT(lines, 0);
     clickButton(form->initBtn);
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
     EXPECT_EQ(journalTop, 0u);
-    EXPECT_EQ(boxFill(1), markedColor);
-    EXPECT_EQ(treePixel(70, 5), backgroundColor);  // box 2 is back in the free column
+    EXPECT_EQ(boxFill(1), ColorToRGB(clMarkedFace));
+    EXPECT_EQ(treePixel(70, 5), ColorToRGB(clViewFace));  // box 2 is back in the free column
     EXPECT_EQ(treePixel(460, 5), clBlack);
-    ASSERT_EQ(journalPixel(10, 10), backgroundColor);
+    ASSERT_EQ(journalPixel(10, 10), ColorToRGB(clViewFace));
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 190; ++x)
-            ASSERT_EQ(form->actionbox->Canvas()->Pixel(x, y), backgroundColor) << x << "," << y;
+            ASSERT_EQ(form->actionbox->Canvas()->Pixel(x, y), ColorToRGB(clViewFace)) << x << "," << y;
 }
 
 TEST_F(MainWindowTest, MenuShowsItsCaptionsWithPlaceADown) {
@@ -297,7 +296,7 @@ TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
     // draws it.
     form->drawElementBox(form->treebox->Canvas(), 200, 300, 2);
     ASSERT_EQ(treePixel(200, 300), clBlack);
-    ASSERT_EQ(treePixel(205, 310), backgroundColor);
+    ASSERT_EQ(treePixel(205, 310), ColorToRGB(clViewFace));
     // And something over the root's box.
     form->treebox->Canvas()->Brush.Style = bsSolid;
     form->treebox->Canvas()->Brush.Color = clRed;
@@ -311,10 +310,10 @@ TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
 
     EXPECT_EQ(elements[2].x, 2u);
     EXPECT_EQ(elements[2].y, 1u);
-    EXPECT_EQ(treePixel(200, 300), backgroundColor);
+    EXPECT_EQ(treePixel(200, 300), ColorToRGB(clViewFace));
     EXPECT_EQ(treePixel(5, 5), clBlack);
-    EXPECT_EQ(treePixel(10, 10), markedColor);
-    EXPECT_EQ(treePixel(0, 0), backgroundColor);
+    EXPECT_EQ(treePixel(10, 10), ColorToRGB(clMarkedFace));
+    EXPECT_EQ(treePixel(0, 0), ColorToRGB(clViewFace));
     EXPECT_EQ(treePixel(57, 15), clBlack);  // the connector 1 to 2
     EXPECT_EQ(treePixel(70, 5), clBlack);
     EXPECT_EQ(windowPixel(463, 15), clSilver);  // the form's frames too
@@ -325,10 +324,10 @@ TEST_F(MainWindowTest, RestoreWipesTheOverview) {
     simulate::mouseMove(form, x, y);
     simulate::mousePress(form, mbLeft, x, y);
     ASSERT_NE(treePixel(460, 5), clBlack);  // the overview covers the free column
-    ASSERT_NE(treePixel(10, 10), markedColor);
+    ASSERT_NE(treePixel(10, 10), ColorToRGB(clMarkedFace));
     minimiseAndRestore();
     EXPECT_EQ(treePixel(460, 5), clBlack);
-    EXPECT_EQ(treePixel(10, 10), markedColor);
+    EXPECT_EQ(treePixel(10, 10), ColorToRGB(clMarkedFace));
     simulate::mouseRelease(form, mbLeft, x, y);
 }
 
@@ -375,6 +374,6 @@ TEST_F(MainWindowTest, SilverFramesAroundThePaintBoxes) {
              {std::pair{l - 1, my}, {r + 1, my}, {mx, t - 1}, {mx, b + 1}, {l - 1, t - 1}, {r + 1, b + 1}})
             EXPECT_EQ(windowPixel(x, y), face) << x << "," << y;
         for (auto [x, y] : {std::pair{l + 1, my}, {r - 1, my}, {mx, t + 1}, {mx, b - 1}})
-            EXPECT_EQ(windowPixel(x, y), backgroundColor) << x << "," << y;
+            EXPECT_EQ(windowPixel(x, y), ColorToRGB(clViewFace)) << x << "," << y;
     }
 }

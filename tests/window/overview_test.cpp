@@ -61,16 +61,16 @@ TEST_P(OverviewTest, ColoursEachCellByLinkStatusAndGivesTheTreeBackOnRelease) {
         EXPECT_EQ(treePixel(l, t + 30), cell.colour) << "left side of the frame";
         EXPECT_EQ(treePixel(l + 80, t + 30), cell.colour) << "right side of the frame";
         EXPECT_EQ(treePixel(l + 40, t + 60), cell.colour) << "bottom of the frame";
-        EXPECT_EQ(treePixel(l + 15, t + 50), backgroundColor) << "inside the cell, below the number";
+        EXPECT_EQ(treePixel(l + 15, t + 50), ColorToRGB(clViewFace)) << "inside the cell, below the number";
         EXPECT_TRUE(numberDrawnIn(cell.n, cell.colour)) << "the number in the cell's colour";
     }
     // The free column, right of the grid, is gone while the overview shows.
-    EXPECT_EQ(treePixel(460, 45), backgroundColor);
+    EXPECT_EQ(treePixel(460, 45), ColorToRGB(clViewFace));
 
     releaseElements(b);
     EXPECT_TRUE(treeScreen() == picture);
     EXPECT_EQ(treePixel(460, 45), clBlack);
-    EXPECT_EQ(treePixel(cellLeft(2), cellTop(2) + 30), backgroundColor);
+    EXPECT_EQ(treePixel(cellLeft(2), cellTop(2) + 30), ColorToRGB(clViewFace));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OverviewTest, ::testing::Values(mbLeft, mbRight, mbMiddle), [](const auto& test) {

@@ -38,7 +38,7 @@ TEST_F(RecordsWindow, ADropShowsItsChangesWithTheOldValuesAndSaysThem) {
     EXPECT_EQ(told(), line);
 
     EXPECT_EQ(cell(1, cChild).text, "0 -> 2");
-    EXPECT_EQ(cell(1, cChild).color, recordsChangedColor);
+    EXPECT_EQ(cell(1, cChild).color, clRecordsChanged);
     EXPECT_EQ(cell(2, cParent).text, "0 -> 1");
     EXPECT_EQ(cell(2, cState).text, "free -> in the tree");
     EXPECT_EQ(cell(2, cColumn).text, "8 -> 2");  // laid out again after the drop
@@ -46,7 +46,7 @@ TEST_F(RecordsWindow, ADropShowsItsChangesWithTheOldValuesAndSaysThem) {
     // The marked row in the marked colour where no change covers it; the
     // rest as the desktop's window.
     EXPECT_EQ(cell(1, cParent).text, "0");
-    EXPECT_EQ(cell(1, cParent).color, markedColor);
+    EXPECT_EQ(cell(1, cParent).color, clRecordsMarked);
     EXPECT_EQ(cell(2, cNext).text, "0");
     EXPECT_EQ(cell(2, cNext).color, clWindow);
 
@@ -58,9 +58,9 @@ TEST_F(RecordsWindow, ADropShowsItsChangesWithTheOldValuesAndSaysThem) {
               "first.");
     EXPECT_EQ(told(), table().Line());
     EXPECT_EQ(cell(1, cChild).text, "2");
-    EXPECT_EQ(cell(1, cChild).color, recordsFollowedColor);
+    EXPECT_EQ(cell(1, cChild).color, clRecordsFollowed);
     EXPECT_EQ(cell(2, cParent).text, "1");
-    EXPECT_EQ(cell(2, cParent).color, markedColor);
+    EXPECT_EQ(cell(2, cParent).color, clRecordsMarked);
     EXPECT_EQ(cell(1, cParent).color, clWindow);
 }
 
@@ -118,7 +118,7 @@ TEST_F(RecordsWindow, ShowsTheKeyboardFocusRow) {
     simulate::keyPress(form, vkRight);
     ASSERT_EQ(form->focusedElement(), 2u);
     EXPECT_TRUE(cell(2, cNext).bold);
-    EXPECT_EQ(cell(2, cNext).color, recordsFocusColor);
+    EXPECT_EQ(cell(2, cNext).color, clRecordsFocus);
     EXPECT_FALSE(cell(1, cNext).bold);
 }
 

@@ -4,7 +4,7 @@ TEST_F(MainWindow, StartsWithElementOneMarkedAndPlaceAChosen) {
     EXPECT_EQ(form->markedElement, 1u);
     EXPECT_EQ(form->editMode, emPlaceA);
     EXPECT_EQ(form->freeText->Caption(), "49");
-    EXPECT_EQ(treePixel(10, 10), markedColor);
+    EXPECT_EQ(treePixel(10, 10), ColorToRGB(clMarkedFace));
 }
 
 TEST_F(MainWindow, DragsAFreeElementOntoTheRoot) {

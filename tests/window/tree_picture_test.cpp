@@ -30,7 +30,7 @@ void expectBox(const Pixel& px, int l, int t, TColor fill) {
     for (auto [x, y] : {std::pair{l + 1, t + 1}, {l + 5, t + 10}, {l + 1, t + 18}, {l + 38, t + 1}, {l + 38, t + 18}})
         EXPECT_EQ(px(x, y), fill) << "fill (" << x << ", " << y << ")";
     for (auto [x, y] : {std::pair{l - 1, t - 1}, {l + 40, t + 20}, {l + 40, t + 2}, {l + 2, t + 20}, {l + 2, t - 1}})
-        EXPECT_EQ(px(x, y), backgroundColor) << "outside (" << x << ", " << y << ")";
+        EXPECT_EQ(px(x, y), ColorToRGB(clViewFace)) << "outside (" << x << ", " << y << ")";
 }
 
 // The whole 40 x 20 box of element n at (l, t) is the box drawing: fill,
@@ -40,7 +40,6 @@ void expectBoxWithNumber(const Pixel& px, int l, int t, uint32_t n, TColor fill,
     TBitmap ref;
     ref.SetWidth(40);
     ref.SetHeight(20);
-    ref.SetPixelFormat(pf32bit);
     TCanvas* c = ref.Canvas();
     c->Brush.Style = bsSolid;
     c->Brush.Color = clBlack;
@@ -64,16 +63,16 @@ void expectHorizontalLine(const Pixel& px, int x1, int x2, int y) {
     SCOPED_TRACE(::testing::Message() << "line y=" << y << " x " << x1 << ".." << x2);
     for (int x : {x1, (x1 + x2) / 2, x2}) {
         EXPECT_EQ(px(x, y), clBlack) << x;
-        EXPECT_EQ(px(x, y - 1), backgroundColor) << x;
-        EXPECT_EQ(px(x, y + 1), backgroundColor) << x;
+        EXPECT_EQ(px(x, y - 1), ColorToRGB(clViewFace)) << x;
+        EXPECT_EQ(px(x, y + 1), ColorToRGB(clViewFace)) << x;
     }
 }
 void expectVerticalLine(const Pixel& px, int x, int y1, int y2) {
     SCOPED_TRACE(::testing::Message() << "line x=" << x << " y " << y1 << ".." << y2);
     for (int y : {y1, (y1 + y2) / 2, y2}) {
         EXPECT_EQ(px(x, y), clBlack) << y;
-        EXPECT_EQ(px(x - 1, y), backgroundColor) << y;
-        EXPECT_EQ(px(x + 1, y), backgroundColor) << y;
+        EXPECT_EQ(px(x - 1, y), ColorToRGB(clViewFace)) << y;
+        EXPECT_EQ(px(x + 1, y), ColorToRGB(clViewFace)) << y;
     }
 }
 
@@ -82,7 +81,7 @@ int countNonBackground(const Pixel& px, int l, int t, int r, int b) {
     int n = 0;
     for (int x = l; x < r; ++x)
         for (int y = t; y < b; ++y)
-            if (px(x, y) != backgroundColor) ++n;
+            if (px(x, y) != ColorToRGB(clViewFace)) ++n;
     return n;
 }
 
@@ -124,30 +123,30 @@ TEST_F(TreePicture, WorkedExampleAsPixelsInTheBitmapAndOnTheScreen) {
     for (const auto& [where, px] : {std::pair{"treeBitmap", bitmap()}, {"screen", screen()}}) {
         SCOPED_TRACE(where);
         const bool inBitmap = where == std::string("treeBitmap");
-        expectBox(px, 5, 5, markedColor);  // element 1 is marked at start
-        expectBox(px, 70, 5, backgroundColor);
-        expectBox(px, 135, 5, backgroundColor);
-        expectBox(px, 70, 35, backgroundColor);
-        EXPECT_EQ(markedColor, 0x0000F0F0u);
-        EXPECT_EQ(backgroundColor, 0x00F0FFFFu);
+        expectBox(px, 5, 5, ColorToRGB(clMarkedFace));  // element 1 is marked at start
+        expectBox(px, 70, 5, ColorToRGB(clViewFace));
+        expectBox(px, 135, 5, ColorToRGB(clViewFace));
+        expectBox(px, 70, 35, ColorToRGB(clViewFace));
+        EXPECT_EQ(ColorToRGB(clMarkedFace), 0x0000F0F0u);
+        EXPECT_EQ(ColorToRGB(clViewFace), 0x00F0FFFFu);
 
         // 1 to 2: (45, 15) to (70, 15), the end pixel being box 2's outline.
         expectHorizontalLine(px, 45, 69, 15);
         EXPECT_EQ(px(44, 15), clBlack);  // box 1's right outline
         EXPECT_EQ(px(70, 15), clBlack);  // box 2's left outline
-        EXPECT_EQ(px(71, 15), backgroundColor);
+        EXPECT_EQ(px(71, 15), ColorToRGB(clViewFace));
         // 2 to 4: (110, 15) to (135, 15).
         expectHorizontalLine(px, 110, 134, 15);
-        EXPECT_EQ(px(136, 15), backgroundColor);
+        EXPECT_EQ(px(136, 15), ColorToRGB(clViewFace));
         // 2 to 3, the previous sibling: (90, 25) to (90, 35).
         expectVerticalLine(px, 90, 25, 34);
-        EXPECT_EQ(px(90, 36), backgroundColor);
+        EXPECT_EQ(px(90, 36), ColorToRGB(clViewFace));
         if (!inBitmap) continue;
         const std::string font = form->treeBitmap->Canvas()->Font.Name;
-        expectBoxWithNumber(px, 5, 5, 1, markedColor, font);
-        expectBoxWithNumber(px, 70, 5, 2, backgroundColor, font);
-        expectBoxWithNumber(px, 135, 5, 4, backgroundColor, font);
-        expectBoxWithNumber(px, 70, 35, 3, backgroundColor, font);
+        expectBoxWithNumber(px, 5, 5, 1, ColorToRGB(clMarkedFace), font);
+        expectBoxWithNumber(px, 70, 5, 2, ColorToRGB(clViewFace), font);
+        expectBoxWithNumber(px, 135, 5, 4, ColorToRGB(clViewFace), font);
+        expectBoxWithNumber(px, 70, 35, 3, ColorToRGB(clViewFace), font);
         // 3 is joined to its previous sibling only, never to its parent 1:
         // nothing between the root's box and box 3.
         EXPECT_EQ(countNonBackground(px, 5, 26, 69, 60), 0);
@@ -175,17 +174,17 @@ TEST_F(TreePicture, FreeColumnHoldsTheFirst23FreeElementsOnly) {
         const int t = 30 * static_cast<int>(n - 2) + 5;
         EXPECT_EQ(px(460, t), clBlack) << n;
         EXPECT_EQ(px(499, t + 19), clBlack) << n;
-        EXPECT_EQ(px(462, t + 10), backgroundColor) << n;
-        EXPECT_EQ(px(480, t + 21), backgroundColor) << n;  // no connector between free boxes
+        EXPECT_EQ(px(462, t + 10), ColorToRGB(clViewFace)) << n;
+        EXPECT_EQ(px(480, t + 21), ColorToRGB(clViewFace)) << n;  // no connector between free boxes
     }
-    expectBoxWithNumber(px, 460, 5, 2, backgroundColor, "arial");
-    expectBoxWithNumber(px, 460, 665, 24, backgroundColor, "arial");
+    expectBoxWithNumber(px, 460, 5, 2, ColorToRGB(clViewFace), "arial");
+    expectBoxWithNumber(px, 460, 665, 24, ColorToRGB(clViewFace), "arial");
     // Row 24 of the free column would start at y 695: nothing is drawn there.
     EXPECT_EQ(countNonBackground(px, 455, 686, 505, 700), 0);
     // The screen shows the bitmap.
     EXPECT_EQ(treePixel(460, 665), clBlack);
-    EXPECT_EQ(treePixel(462, 675), backgroundColor);
-    EXPECT_EQ(treePixel(460, 695), backgroundColor);
+    EXPECT_EQ(treePixel(462, 675), ColorToRGB(clViewFace));
+    EXPECT_EQ(treePixel(460, 695), ColorToRGB(clViewFace));
 }
 
 TEST_F(TreePicture, ElementsOffThePictureAreNeverHit) {
@@ -249,13 +248,13 @@ TEST_F(TreePicture, MarkElementRedrawsOnlyTheTwoBoxesConcerned) {
     EXPECT_EQ(elements[1].marked, 0);
     EXPECT_EQ(elements[2].marked, 1);
     // The bitmap: both boxes redrawn in their new colours, the spot kept.
-    expectBox(bitmap(), 5, 5, backgroundColor);
-    expectBox(bitmap(), 70, 5, markedColor);
+    expectBox(bitmap(), 5, 5, ColorToRGB(clViewFace));
+    expectBox(bitmap(), 70, 5, ColorToRGB(clMarkedFace));
     EXPECT_EQ(bitmap()(310, 410), clNavy);
     // The screen: the two box rectangles copied, and nothing else, not even
     // the connector between them.
     const Pixel px = screen();
-    for (auto [l, t, fill] : {std::tuple{5, 5, backgroundColor}, {70, 5, markedColor}}) {
+    for (auto [l, t, fill] : {std::tuple{5, 5, ColorToRGB(clViewFace)}, {70, 5, ColorToRGB(clMarkedFace)}}) {
         EXPECT_EQ(px(l, t), clBlack);
         EXPECT_EQ(px(l + 39, t + 19), clBlack);
         EXPECT_EQ(px(l + 5, t + 10), fill);
@@ -293,8 +292,8 @@ TEST_F(TreePicture, AnElementWithoutAPlaceIsNotDrawnWhenItLosesTheMark) {
     EXPECT_EQ(countNonBackground(px, 0, 0, 70, 5), 0);
     EXPECT_EQ(countNonBackground(px, 45, 5, 70, 15), 0);
     EXPECT_EQ(countNonBackground(px, 110, 0, 460, 30), 0);
-    expectBox(px, 5, 5, markedColor);
-    expectBox(px, 70, 5, backgroundColor);
+    expectBox(px, 5, 5, ColorToRGB(clMarkedFace));
+    expectBox(px, 70, 5, ColorToRGB(clViewFace));
     // The whole bitmap, as releasing "elements" would copy it, shows the same.
     form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
     EXPECT_EQ(countNonBackground(screen(), 0, 0, 70, 5), 0);
@@ -319,6 +318,6 @@ TEST_F(TreePicture, DrawElementAndShowElementDrawNothingWithoutAPlace) {
     // With its place back it is drawn.
     elements[2].y = 1;
     form->drawElement(2);
-    expectBox(px, 70, 5, backgroundColor);
+    expectBox(px, 70, 5, ColorToRGB(clViewFace));
     expectHorizontalLine(px, 45, 69, 15);
 }

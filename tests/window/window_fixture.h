@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 #include "tests/support/store_invariants.h"
 #include "window/Unit1.h"
 
@@ -45,15 +45,11 @@ struct MainWindow : ::testing::Test {
 
     void SetUp() override {
         form = new TForm1;
-        Form1 = form;
         form->DoCreate();
         form->Show();
         simulate::processEvents();
     }
-    void TearDown() override {
-        FreeForm(form);
-        Form1 = nullptr;
-    }
+    void TearDown() override { FreeForm(form); }
 
     // The treebox's origin in the window.
     int tx(int x) const { return form->treebox->Left() + x; }

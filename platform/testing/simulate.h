@@ -35,6 +35,10 @@ TColor screenPixel(TForm* form, int x, int y);
 // Saves what the screen shows of the form as a PNG file.
 bool saveScreen(TForm* form, const std::string& path);
 
+// Gives the application a palette whose window colour is the given one, as a
+// desktop's colour scheme would; returns the window colour it had before.
+TColor setPaletteWindowColour(TColor c);
+
 // The scale the layer draws at: device pixels per layout pixel, each way.
 int scale();
 // Every device pixel that the screen shows of the form, row by row, as

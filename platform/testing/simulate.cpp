@@ -1,5 +1,5 @@
 // Input and screen read-back through the window system interface.
-#include "platform/simulate.h"
+#include "platform/testing/simulate.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,20 +89,7 @@ namespace {
 
 // The toolkit's key and modifiers for a code of OnKeyDown.
 std::pair<Qt::Key, Qt::KeyboardModifiers> toQtKey(uint16_t key, TShiftState shift) {
-    Qt::Key k = static_cast<Qt::Key>(key);
-    switch (key) {
-        case vkTab: k = Qt::Key_Tab; break;
-        case vkReturn: k = Qt::Key_Return; break;
-        case vkEscape: k = Qt::Key_Escape; break;
-        case vkSpace: k = Qt::Key_Space; break;
-        case vkEnd: k = Qt::Key_End; break;
-        case vkHome: k = Qt::Key_Home; break;
-        case vkLeft: k = Qt::Key_Left; break;
-        case vkUp: k = Qt::Key_Up; break;
-        case vkRight: k = Qt::Key_Right; break;
-        case vkDown: k = Qt::Key_Down; break;
-        default: break;
-    }
+    Qt::Key k = toolkitKeyOf(key);
     Qt::KeyboardModifiers mods;
     if (shift & ssShift) mods |= Qt::ShiftModifier;
     if (shift & ssCtrl) mods |= Qt::ControlModifier;
@@ -158,6 +145,14 @@ void closeMenusAndDialogs(bool on) {
 }
 
 // A layout pixel shows as its top-left device pixel.
+TColor setPaletteWindowColour(TColor c) {
+    QPalette palette = QApplication::palette();
+    const TColor before = fromRgb(palette.color(QPalette::Window).rgb());
+    palette.setColor(QPalette::Window, toQColor(c));
+    QApplication::setPalette(palette);
+    return before;
+}
+
 TColor screenPixel(TForm* form, int x, int y) {
     const QImage img = grab(form);
     const int k = scale();
