@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "app/scale.h"
 #include "data/norvant_icon.h"
 #include "platform/desktop.h"
 #include "platform/forms.h"
@@ -12,6 +13,7 @@
 #include "platform/translation.h"
 #include "window/Unit1.h"
 #include "window/catalogue.h"
+#include "window/control_table.h"
 #include "window/session_io.h"
 
 namespace {
@@ -39,11 +41,35 @@ int main(int argc, char** argv) {
         std::cerr << "norvant: " << message << '\n';
         return 1;
     }
+    if (const auto status = checkScaleVariables(std::cerr)) return *status;
     if (const std::string problem = displayProblem(); !problem.empty()) {
         std::cerr << "norvant: " << problem << '\n';
         return 1;
     }
+    Application->SetMainClientSize(controlTable::clientWidth, controlTable::clientHeight);
     Application->Initialize();
+    const TScreenFacts& screen = Application->ScreenFacts();
+    if (const auto status = answerScale(screen, std::cerr)) {
+        Application->Finalize();
+        return *status;
+    }
+    // The window is drawn in 24-bit colour; on a shallower screen it would
+    // be black, every drawing refused.
+    if (screen.depth < 24) {
+        std::cerr << catalogue::format(NV_TEXT("start",
+                                               "norvant: the display's colour depth of %1 bits is not "
+                                               "supported; Norvant needs a display with 24-bit colour"),
+                                       {catalogue::num(screen.depth)})
+                  << '\n';
+        Application->Finalize();
+        return 1;
+    }
+    if (!screen.fontFound) {
+        std::cerr << catalogue::tr(NV_TEXT("start",
+                                           "norvant: no font was found, so no text can be drawn; the "
+                                           "package fonts-liberation brings the one the window is made for"))
+                  << '\n';
+    }
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     // Chosen on the command line, or by the desktop's palette, which the
     // application knows from here on.

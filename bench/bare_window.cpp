@@ -4,6 +4,8 @@
 // become push buttons, everything else a label; a row without a caption shows
 // its name, so that every control draws text. It ends right after its first
 // painted frame.
+#include <array>
+
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -11,7 +13,7 @@
 #include <QWidget>
 
 #include "bench/first_frame.h"
-#include "window/layout.h"
+#include "window/control_table.h"
 
 namespace {
 
@@ -19,6 +21,26 @@ class BareWindow : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override { bench::endAfterFirstFrame(); }
 };
+
+// What the floor takes of each row: read at compile time, so that the rows'
+// handlers, which name the window's functions, are not linked.
+struct FloorRow {
+    const char* text;
+    controlTable::Bounds bounds;
+    controlTable::Font font;
+    bool button;
+};
+
+constexpr auto floorRows = [] {
+    std::array<FloorRow, controlTable::rowCount> floor{};
+    for (std::size_t i = 0; i < floor.size(); ++i) {
+        const controlTable::Row& row = controlTable::rows[i];
+        const bool button = std::holds_alternative<TSpeedButton * TForm1::*>(row.member) ||
+                            std::holds_alternative<TRixArrayBtn * TForm1::*>(row.member);
+        floor[i] = {row.caption[0] != '\0' ? row.caption : row.name, row.bounds, row.font, button};
+    }
+    return floor;
+}();
 
 QFont fontOf(const TFont& f) {
     QFont q(QString::fromStdString(f.Name));
@@ -34,17 +56,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     BareWindow window;
     window.setWindowTitle("bare window");
-    window.setFixedSize(layout::clientWidth, layout::clientHeight);
-    window.setFont(fontOf(layout::formFont()));
-    for (int i = 0; i < layout::rowCount; ++i) {
-        const layout::Row& row = layout::rows[i];
-        const QString text = QString::fromUtf8(row.caption[0] != '\0' ? row.caption : row.name);
-        const bool button = std::holds_alternative<TSpeedButton * TForm1::*>(row.slot) ||
-                            std::holds_alternative<TRixArrayBtn * TForm1::*>(row.slot);
-        QWidget* control = button ? static_cast<QWidget*>(new QPushButton(text, &window))
-                                  : static_cast<QWidget*>(new QLabel(text, &window));
-        control->setGeometry(row.left, row.top, row.width, row.height);
-        control->setFont(fontOf(row.font));
+    window.setFixedSize(controlTable::clientWidth, controlTable::clientHeight);
+    window.setFont(fontOf(controlTable::formFont()));
+    for (const FloorRow& row : floorRows) {
+        const QString text = QString::fromUtf8(row.text);
+        QWidget* control = row.button ? static_cast<QWidget*>(new QPushButton(text, &window))
+                                      : static_cast<QWidget*>(new QLabel(text, &window));
+        control->setGeometry(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+        control->setFont(fontOf(controlTable::toolkitFont(row.font)));
     }
     window.show();
     return app.exec();

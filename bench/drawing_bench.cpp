@@ -1,7 +1,8 @@
 // Drawing benchmarks on the real window, made and shown offscreen as a test
 // makes it, with a full tree of all 50 elements:
-//   clear+copy  the floor of a redraw: clearTreeBitmap and copying the whole
-//               bitmap to the treebox, the two steps drawTree cannot skip;
+//   clear+copy  the floor of a redraw: clearTreeBitmap, the cleared bitmap's
+//               pixels made, and the whole bitmap handed to the treebox, the
+//               steps drawTree cannot skip;
 //   drawTree    the whole picture laid out and drawn, then copied;
 //   drag move   what a mouse move while dragging does: restoreDragRect, then
 //               drawDragBox at the new point;
@@ -107,7 +108,11 @@ void timed(benchmark::State& state, Step step) {
 void clearAndCopy(benchmark::State& state) {
     for (auto _ : state) {
         timed(state, [] {
+            // A cleared surface holds no pixels until it is drawn on; the
+            // pixel of the background's colour makes all of them, as the
+            // first box of a picture does.
             form->clearTreeBitmap();
+            form->treeBitmap->Canvas()->FillRect(Rect(0, 0, 1, 1));
             form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
         });
     }
@@ -240,9 +245,9 @@ int main(int argc, char** argv) {
     const int n = reporter.repetitions;
     const int k = simulate::scale();
     std::printf("at scale %d: drawTree %.1f us, clear+copy %.1f us (medians of %d)\n", k, tree, floor, n);
-    printRatio("drawTree vs clear+copy", tree / floor, "<=", 2);
+    printRatio("drawTree vs clear+copy", tree / floor, "<=", k == 1 ? 1.6 : 1.3);
     std::printf("at scale %d: drag move %.2f us, drawTree %.1f us (medians of %d)\n", k, drag, tree, n);
-    printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 50);
+    printRatio("drag move, times cheaper than drawTree", tree / drag, ">=", 80);
     const double records = reporter.medians["records update"];
     std::printf("at scale %d: records update %.2f us, drawTree %.1f us (medians of %d)\n", k, records, tree, n);
     printRatio("records update vs drawTree", records / tree, "<=", 0.1);

@@ -2,15 +2,16 @@
 // (norvant_first_frame) against the floor (bare_window). Each is started in
 // turn, alternately, after one unmeasured warm-up run of each; a run's time
 // is from fork to the child's "first-frame" line, its peak memory the
-// child's maximum resident set size as wait4 reports it. The medians are
-// compared.
+// child's maximum resident set size and its CPU time (user and system) as
+// wait4 reports them: the child ends at its first frame, so both are up to
+// that frame. The medians are compared.
 //
 // Usage: startup_bench [RUNS [PROGRAM FLOOR]]   (15 runs by default)
 // The children inherit the environment: the caller picks the window system
 // (scripts/bench starts them on a virtual X server) and the scale, with
-// QT_SCALE_FACTOR, for both alike. The memory target is 1.10 at scale 1 and
-// 1.25 at a larger scale, where the window's own pictures are k x k times
-// the size; start-up has one target at every scale.
+// QT_SCALE_FACTOR, for both alike. The memory target is 1.03 at scale 1 and
+// 1.06 at a larger scale, where the window's own pictures are k x k times
+// the size; start-up, wall and CPU, has one target at every scale.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,6 +32,7 @@ constexpr int runTimeoutMs = 20000;
 
 struct Sample {
     double ms = 0;
+    double cpuMs = 0;  // user and system time of the whole process
     double maxRssMiB = 0;
 };
 
@@ -79,7 +81,11 @@ Sample runOnce(const char* path) {
         std::fprintf(stderr, "startup_bench: %s did not report its first frame (status %d)\n", path, status);
         std::exit(1);
     }
-    return {firstFrame - start, static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return {firstFrame - start, ms(usage.ru_utime) + ms(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }
 
 double median(std::vector<double> v) {
@@ -103,18 +109,20 @@ int main(int argc, char** argv) {
     runOnce(program);
     runOnce(floor);
 
-    std::vector<double> programMs, floorMs, programMiB, floorMiB;
+    std::vector<double> programMs, floorMs, programCpu, floorCpu, programMiB, floorMiB;
     for (int i = 0; i < runs; ++i) {
         // Alternate which goes first, so that neither always follows the other.
         for (int k = 0; k < 2; ++k) {
             const bool isProgram = (i + k) % 2 == 0;
             const Sample s = runOnce(isProgram ? program : floor);
             (isProgram ? programMs : floorMs).push_back(s.ms);
+            (isProgram ? programCpu : floorCpu).push_back(s.cpuMs);
             (isProgram ? programMiB : floorMiB).push_back(s.maxRssMiB);
         }
     }
 
     const double pm = median(programMs), fm = median(floorMs);
+    const double pc = median(programCpu), fc = median(floorCpu);
     const double pr = median(programMiB), fr = median(floorMiB);
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* factor = std::getenv("QT_SCALE_FACTOR");
@@ -123,9 +131,13 @@ int main(int argc, char** argv) {
         "at scale %d: start-up to first frame: program %.1f ms, bare window %.1f ms "
         "(wall time on %s, medians of %d)\n",
         scale, pm, fm, platform != nullptr && platform[0] != '\0' ? platform : "the default platform", runs);
-    printRatio("start-up vs bare window", pm / fm, 1.2);
+    printRatio("start-up vs bare window", pm / fm, 1.08);
+    std::printf(
+        "at scale %d: CPU to first frame: program %.1f ms, bare window %.1f ms (user and system, medians of %d)\n",
+        scale, pc, fc, runs);
+    printRatio("start-up CPU vs bare window", pc / fc, 1.08);
     std::printf("at scale %d: peak memory: program %.1f MiB, bare window %.1f MiB (max RSS, medians of %d)\n", scale,
                 pr, fr, runs);
-    printRatio("peak memory vs bare window", pr / fr, scale == 1 ? 1.10 : 1.25);
+    printRatio("peak memory vs bare window", pr / fr, scale == 1 ? 1.03 : 1.06);
     return 0;
 }

@@ -400,12 +400,18 @@ void TControlWidget::paintUnretained(const QRect& area) {
     inPaint_ = true;
     for (int top = area.top(); top <= area.bottom(); top += bandRows) {
         const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+        // The band starts white and without an image: a control whose band is
+        // one fill is shown as that colour, and one that draws on it more
+        // gets its image made once, of the colour it was filled with.
         s.endPainting();
-        if (s.image.size() != band.size() * k) s.image = QImage(band.size() * k, QImage::Format_RGB32);
-        s.image.fill(Qt::white);
+        s.image = QImage();
+        s.solid = qRgb(255, 255, 255);
         s.area = band;
         control_->Paint();
-        showInBands(p, band, s.image, s.image.rect());
+        if (s.image.isNull())
+            fillInBands(p, band, s.solid, k);
+        else
+            showInBands(p, band, s.image, s.image.rect());
     }
     inPaint_ = false;
     s.endPainting();

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/accessibility_p.h"
 #include "platform/surface.h"
@@ -136,8 +138,12 @@ TApplication::~TApplication() { (void)impl_->app.release(); }
 
 void TApplication::Finalize() { impl_->app.reset(); }
 
-void TApplication::Initialize() {
-    if (impl_->app) return;
+void TApplication::SetMainClientSize(int width, int height) {
+    mainWidth_ = width;
+    mainHeight_ = height;
+}
+
+void TApplication::StartToolkit() {
     // The desktop chooses the scale (the screen's own scale, QT_SCALE_FACTOR,
     // QT_SCREEN_SCALE_FACTORS); the window is drawn at that ratio rounded to a
     // whole number, so the toolkit rounds a screen's fractional ratio the same
@@ -149,6 +155,65 @@ void TApplication::Initialize() {
     static char name[] = "norvant";
     static char* argv[] = {name, nullptr};
     impl_->app = std::make_unique<QApplication>(argc, argv);
+}
+
+namespace {
+
+// Room for the window manager's frame around the client area, in the
+// desktop's own pixels at scale 1: a title bar and the borders.
+constexpr int frameWidth = 8;
+constexpr int frameHeight = 40;
+
+// The largest whole scale from 1 to `largest` at which a client area of
+// w x h layout pixels, with its frame, fits the available area (in device
+// pixels); 1 where none does.
+int fittingScale(int w, int h, const QSize& available, int largest, double ratio) {
+    const int fw = static_cast<int>(std::ceil(frameWidth * ratio));
+    const int fh = static_cast<int>(std::ceil(frameHeight * ratio));
+    for (int k = largest; k > 1; --k)
+        if (static_cast<int64_t>(w) * k + fw <= available.width() &&
+            static_cast<int64_t>(h) * k + fh <= available.height())
+            return k;
+    return 1;
+}
+
+}  // namespace
+
+void TApplication::Initialize() {
+    if (impl_->app) return;
+    StartToolkit();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    facts_.ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    const int rounded = std::max(1, static_cast<int>(std::floor(std::min(facts_.ratio, 1e6) + 0.5)));
+    facts_.scale = rounded;
+    if (screen != nullptr && mainWidth_ > 0 && facts_.ratio >= 1) {
+        // The available area in device pixels; the toolkit gives it in its
+        // own, which are `ratio` device pixels each.
+        const QSize available = (QSizeF(screen->availableGeometry().size()) * facts_.ratio).toSize();
+        const double desktopRatio = facts_.ratio / std::max(1.0, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const int k = fittingScale(mainWidth_, mainHeight_, available, rounded, std::max(1.0, desktopRatio));
+        if (k < rounded) {
+            // The toolkit sets its scale once, as it starts: it starts again
+            // with the screens' own scales off and k as its one factor, so
+            // that the ratio is k exactly.
+            impl_->app.reset();
+            qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            if (k > 1)
+                qputenv("QT_SCALE_FACTOR", QByteArray::number(k));
+            else
+                qunsetenv("QT_SCALE_FACTOR");
+            StartToolkit();
+            facts_.scale = k;
+            facts_.fitted = true;
+        }
+    }
+    if (const QScreen* s = QGuiApplication::primaryScreen()) facts_.depth = s->depth();
+    // With no font at all the font system still names its generic families,
+    // but no font has a glyph for a letter: every text would be empty boxes.
+    QFont probe(QStringLiteral("Arial"));
+    probe.setStyleHint(QFont::SansSerif);
+    facts_.fontFound = QFontMetrics(probe).inFont(QChar('A'));
     watchPointer(impl_->app.get());
     installAccessibility();
     translateToolkit();

@@ -96,13 +96,32 @@ private:
 void FreeForm(TForm* form);
 
 // The application object: Initialize, CreateForm, Run.
+// What the start found out about the screen, for the program to act on and
+// to say.
+struct TScreenFacts {
+    double ratio = 1;       // device pixels per layout pixel that the desktop and the variables ask for
+    int scale = 1;          // the whole scale k the program draws at
+    bool fitted = false;    // k is below the rounded ratio: at that the window would not fit the screen
+    int depth = 24;         // the screen's colour depth, bits per pixel
+    bool fontFound = true;  // the font system knows at least one font
+};
+
 class TApplication {
 public:
     TApplication();
     ~TApplication();
+    // The size of the main form's client area, given before Initialize so
+    // that the scale can be chosen for the window to fit its screen.
+    void SetMainClientSize(int width, int height);
     // Prepares the window system: the desktop's scale, rounded to a whole
     // number, and no command line (the toolkit sees the program's name only).
+    // With the main form's size given, the scale is the largest whole one, no
+    // larger than the rounded ratio, at which the window with a frame fits the
+    // available area of the primary screen, and at least 1; the toolkit is
+    // started again at that scale where the ratio asked for more.
     void Initialize();
+    // What Initialize found out.
+    const TScreenFacts& ScreenFacts() const { return facts_; }
     template <class T>
     void CreateForm(T*& ref) {
         ref = new T();
@@ -123,7 +142,10 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
 private:
+    void StartToolkit();
     TForm* mainForm_ = nullptr;
+    int mainWidth_ = 0, mainHeight_ = 0;
+    TScreenFacts facts_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -278,9 +278,13 @@ void TSurface::copyTextCells(const TSurface& from, const QRect& source, QPoint t
 namespace {
 
 // Fills device pixels of the surface (the rectangle lies on it). A surface
-// that has no image and is filled whole stays without one.
+// filled whole keeps no image: it lets go of the one it had, which, where
+// it shares that image with another surface, also spares a copy of all of
+// it that would only be painted over.
 void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
-    if (s.image.isNull() && area == s.deviceRect()) {
+    if (area == s.deviceRect()) {
+        s.endPainting();
+        s.image = QImage();
         s.solid = rgb;
         return;
     }
@@ -655,6 +659,31 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
 void TCanvas::Draw(int x, int y, TBitmap& bitmap) {
     TCanvas& src = *bitmap.Canvas();
     CopyRect(Rect(x, y, x + bitmap.Width(), y + bitmap.Height()), src, Rect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
+bool TCanvas::Shows(TBitmap& bitmap) const {
+    const TSurface& from = *bitmap.Canvas()->surface_;
+    return !surface_->image.isNull() && surface_->image.cacheKey() == from.image.cacheKey();
+}
+
+void TCanvas::LetGo() {
+    surface_->endPainting();
+    surface_->image = QImage();
+}
+
+void TCanvas::Show(TBitmap& bitmap, bool wasShown, const std::vector<TRect>& changed) {
+    TSurface& to = *surface_;
+    TSurface& from = *bitmap.Canvas()->surface_;
+    if (!wasShown || from.image.isNull() || from.area != to.area || from.scale != to.scale) {
+        Draw(0, 0, bitmap);
+        return;
+    }
+    from.endPainting();
+    to.endPainting();
+    to.image = from.image;
+    if (TSurface::recordText) to.copyTextCells(from, from.area, QPoint(0, 0));
+    for (const TRect& r : changed)
+        to.changed(to.toDevice(QRect(r.left, r.top, r.Width(), r.Height())).intersected(to.deviceRect()));
 }
 
 // A layout pixel's colour is that of its top-left device pixel.

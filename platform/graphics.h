@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // 0x00BBGGRR. Values with the top byte 0xFF are system colours, resolved from
 // the application palette when drawn; with the top byte 0xFE, theme colours
@@ -107,6 +108,15 @@ public:
     void CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect);
     // Draws the whole bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, TBitmap& bitmap);
+    // For a canvas that shows a bitmap of its own size, drawn on in places:
+    // whether it shows the bitmap's pixels as they are (nothing has been
+    // drawn on either since it last took them); letting go of its pixels
+    // before the bitmap is drawn on, which spares copying them; and showing
+    // the whole bitmap again, where only `changed` is reported as drawn if
+    // it showed the bitmap before (`wasShown`), else all of it.
+    bool Shows(TBitmap& bitmap) const;
+    void LetGo();
+    void Show(TBitmap& bitmap, bool wasShown, const std::vector<TRect>& changed);
 
     // The pixel at (x, y) as 0x00BBGGRR; 0 outside the surface.
     TColor Pixel(int x, int y) const;

@@ -149,20 +149,10 @@ protected:
             default: break;
         }
         if (e->isAutoRepeat()) return;
-        uint16_t key = 0;
         const int k = e->key();
-        if (e->matches(QKeySequence::Copy))
-            key = 'C';
-        else if (k == Qt::Key_Escape)
-            key = vkEscape;
-        else if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
-            key = vkTab;
-        else if (k == Qt::Key_Space)
-            key = vkSpace;
-        else if (k == Qt::Key_Return || k == Qt::Key_Enter)
-            key = vkReturn;
-        else if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
-            key = static_cast<uint16_t>(k);
+        // The moves in the table are the table's own (above); the other keys
+        // have the window's codes.
+        const uint16_t key = e->matches(QKeySequence::Copy) ? uint16_t{'C'} : keyCodeOf(k);
         if (key == 0 || owner == nullptr || !owner->OnKeyDown) {
             e->ignore();
             return;

@@ -891,6 +891,25 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
     </message>
 </context>
 <context>
+    <name>start</name>
+    <message>
+        <source>norvant: the display&apos;s colour depth of %1 bits is not supported; Norvant needs a display with 24-bit colour</source>
+        <translation>norvant: Eine Farbtiefe von %1 Bit wird nicht unterstützt; Norvant braucht eine Anzeige mit 24-Bit-Farbe</translation>
+    </message>
+    <message>
+        <source>norvant: no font was found, so no text can be drawn; the package fonts-liberation brings the one the window is made for</source>
+        <translation>norvant: Es wurde keine Schrift gefunden, also lässt sich kein Text zeichnen; das Paket fonts-liberation bringt die Schrift, für die das Fenster gemacht ist</translation>
+    </message>
+    <message>
+        <source>norvant: QT_SCALE_FACTOR=%1 is not a usable scale; give a number that makes the scale at least 1, such as 1 or 2</source>
+        <translation>norvant: QT_SCALE_FACTOR=%1 ist kein brauchbarer Maßstab; geben Sie eine Zahl an, die den Maßstab auf mindestens 1 bringt, etwa 1 oder 2</translation>
+    </message>
+    <message>
+        <source>norvant: with %1 the window would not fit this screen; it is drawn at scale %2, the largest at which it fits</source>
+        <translation>norvant: Mit %1 passt das Fenster nicht auf diesen Bildschirm; es wird im Maßstab %2 gezeichnet, dem größten, bei dem es passt</translation>
+    </message>
+</context>
+<context>
     <name>title</name>
     <message>
         <source>%1 [modified] - Norvant</source>

@@ -1,10 +1,11 @@
 // Unit1: the main window. It holds the tree picture, the journal view, the mode
-// menu, the command buttons and the status panel; it binds every control's
-// events to its handlers and owns the window-level state of the gestures.
+// menu, the command buttons and the status panel, made and bound from the
+// control table, and owns the window-level state of the gestures and the keys.
 //
-// The handlers are spread over one file per concern:
+// The window is spread over one file per concern:
+//   control_table.h   every control: its place, caption, font, handlers
 //   main_window.cpp   creation, reset, status panel, marking, init, scan, logo
-//   tree_picture.cpp  layout and drawing of the tree, the drag box, the hit test
+//   tree_picture.cpp  drawing of the tree, the drag box, the views' frames
 //   journal_view.cpp  the journal list and the link, undo and purge buttons
 //   gestures.cpp      the mode menu and the mouse gestures on the tree picture
 //   overview.cpp      the element overview behind the "elements" button
@@ -12,7 +13,6 @@
 //   keyboard.cpp      the keys: modes, commands, the focus and its marks
 //   screen_reader.cpp what each control tells a screen reader, and the sentences said
 //   records_view.cpp  the records window beside the main window
-//   layout.cpp        the table of every control's place, size, caption and font
 // What the gestures, the scan and the reset may do, and where the picture puts
 // each box, is the rules unit's (rules.h); the handlers here find the elements
 // under the mouse, call it and draw the result. Beside it, with no toolkit
@@ -48,39 +48,13 @@ inline constexpr int viewFontHeight = 18;
 // box's copy following the mouse.
 enum TDragState : uint8_t { dsIdle, dsPressed, dsDragging };
 
-// The stops of the keyboard focus, in the order Tab visits them.
-enum TFocusStop : uint8_t {
-    fsMenu,
-    fsInit,
-    fsLink,
-    fsScan,
-    fsUndo,
-    fsPurge,
-    fsJournal,
-    fsElements,
-    fsTree,
-    fsLogo,
-    fsCount
-};
-
 class TForm1 : public TForm {
 public:
     TForm1();
     ~TForm1() override;
 
-    // Controls, made from the layout table. Where a member's name does not say
-    // what the control shows:
-    //   Image1        the logo, which opens the web page
-    //   Label2        "software" beside the logo
-    //   menuBtn       the mode menu, one button per mode
-    //   startBtn      "link"       downbtn       "scan"
-    //   Label10       "overview"   SpeedButton1  "elements"
-    //   Label3        "element"    marktext      the marked element's number
-    //   Label1        "free"       freeText      the free count
-    //   Label4 .. 9   "X", "Y", "parent", "child", "next", "previous", left of
-    //                 xtext, ytext, parenttext, childtext, nexttext, previoustext
-    //   msglabel      the message line
-    //   actionbox     the journal view     treebox   the tree picture
+    // Controls, made from the control table (control_table.h), which says
+    // what each is.
     TImage* Image1 = nullptr;
     TLabel* Label2 = nullptr;
     TRixArrayBtn* menuBtn = nullptr;
@@ -115,6 +89,18 @@ public:
     TElementNr markedElement = 0;
     tree_unit::TScanMove scanMove = tree_unit::smNone;
     std::unique_ptr<TBitmap> treeBitmap;
+    // What treeBitmap shows of each element as it was last drawn there: its
+    // box and the rectangle of its connector, or nothing. drawTree draws
+    // anew only where this changes; drawnKept says whether it holds.
+    struct TDrawnElement {
+        bool shown = false;
+        uint8_t marked = 0;
+        TRect box{};
+        TRect connector{};
+        bool operator==(const TDrawnElement&) const = default;
+    };
+    TDrawnElement drawnElements[tree_unit::maxElement + 1]{};
+    bool drawnKept = false;
     TEditMode editMode = emNone;
     bool overviewShown = false;  // the element overview covers the tree picture
 
@@ -131,8 +117,10 @@ public:
     TRect elementRect(TElementNr n) const;
     void drawElementBox(TCanvas* canvas, int left, int top, TElementNr n);
     void drawElement(TElementNr n);
+    TDrawnElement elementDrawing(TElementNr n) const;
     void drawTree();
     void showElement(TElementNr n);
+    void redrawElements(TElementNr a, TElementNr b);
     void drawDragBox(int x, int y);
     void restoreDragRect();
     TElementNr elementAt(int x, int y) const;
@@ -203,6 +191,7 @@ public:
     void treeboxMouseCancel(TObject* sender);
     void SpeedButton1MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
     void SpeedButton1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int X, int Y);
+    void SpeedButton1MouseCancel(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t key, TShiftState shift);
     void FormMarksHidden(TObject* sender);
     void FormCloseQuery(TObject* sender, bool& canClose);
@@ -226,7 +215,7 @@ public:
     const std::string& filePath() const { return filePath_; }
 
     // The keyboard's state, for the views and the tests.
-    TFocusStop focusedStop() const { return focusStop; }
+    const TControl* focusedStop() const { return focusStop; }
     TElementNr focusedElement() const { return focusElement; }
     TElementNr pickedSource() const { return keySource; }
     uint16_t focusedJournalLine() const { return journalFocus; }
@@ -261,13 +250,14 @@ private:
 
     void buildControls();
     void setUpMenu(const TFont& font);
-    void bindEvents();
     // No element under the mouse any more: hoverElement 0 and the arrow.
     void forgetHover();
 
     // The keyboard (keyboard.cpp).
-    TControl* stopControl(TFocusStop stop) const;
-    void focusOn(TFocusStop stop);
+    // The focus stop i places after the focused one in Tab order (before it
+    // when i is negative).
+    TControl* stopAfter(int i) const;
+    void focusOn(TControl* stop);
     void chooseMode(TEditMode m);
     void runCommand(TSpeedButton* button);
     void toggleOverview();
@@ -285,12 +275,12 @@ private:
     void cancelDrag();
     void keepKeyFocus();
     void showKeyMarks();
-    TFocusStop focusStop = fsTree;
+    TControl* focusStop = nullptr;           // the control with the keyboard focus, from the start on
     uint8_t menuFocus = emPlaceA;            // the menu's button that Up and Down move over
     TElementNr focusElement = 1;             // the focused box of the tree picture
     TElementNr keySource = 0;                // the source picked up with the keys
     bool overviewByKey = false;              // E showed the overview
-    TFocusStop stopBeforeOverview = fsTree;  // where the focus goes back when it hides
+    TControl* stopBeforeOverview = nullptr;  // where the focus goes back when it hides
     TElementNr overviewFocus = 1;            // the focused cell of the overview
     uint16_t journalFocus = 0;               // the focused journal line; 0: none
 

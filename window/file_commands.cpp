@@ -12,7 +12,7 @@
 #include "window/Unit1.h"
 #include "window/catalogue.h"
 #include "window/file_texts.h"
-#include "window/layout.h"
+#include "window/control_table.h"
 #include "window/session_io.h"
 
 using namespace tree_unit;
@@ -117,7 +117,7 @@ bool TForm1::modified() const { return treeText() != savedTree_; }
 // A session that no file holds yet keeps the program's own name, as at start.
 void TForm1::showTitle() {
     if (filePath_.empty()) {
-        SetCaption(layout::caption);
+        SetCaption(controlTable::caption);
         return;
     }
     const std::string name = session_io::shownName(filePath_);

@@ -59,7 +59,7 @@ void TForm1::drawJournal() {
         canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
         canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
     }
-    if (focusStop == fsJournal) {
+    if (focusStop == actionbox) {
         keepJournalFocus();
         showKeyMarks();
     }

@@ -4,6 +4,7 @@
 // focus marks are the layer's on-screen marks: they are never drawn into the
 // tree picture's bitmap or any surface.
 #include "window/Unit1.h"
+#include "window/control_table.h"
 #include "window/focus.h"
 #include "window/sentences.h"
 
@@ -26,19 +27,11 @@ constexpr int cellsPerRow = 5;
 
 }  // namespace
 
-TControl* TForm1::stopControl(TFocusStop stop) const {
-    switch (stop) {
-        case fsMenu: return menuBtn;
-        case fsInit: return initBtn;
-        case fsLink: return startBtn;
-        case fsScan: return downbtn;
-        case fsUndo: return undoBtn;
-        case fsPurge: return purgeBtn;
-        case fsJournal: return actionbox;
-        case fsElements: return SpeedButton1;
-        case fsTree: return treebox;
-        default: return Image1;
-    }
+TControl* TForm1::stopAfter(int i) const {
+    constexpr int n = static_cast<int>(controlTable::stopCount);
+    int at = 0;
+    while (at < n && controlTable::control(*this, controlTable::rows[controlTable::stopRows[at]]) != focusStop) ++at;
+    return controlTable::control(*this, controlTable::rows[controlTable::stopRows[((at + i) % n + n) % n]]);
 }
 
 void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
@@ -55,7 +48,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
     // E and Esc take it away again, and so do Space and Enter when "elements"
     // showed it.
     if (overviewByKey) {
-        const bool pressesElements = stopBeforeOverview == fsElements && (key == vkSpace || key == vkReturn);
+        const bool pressesElements = stopBeforeOverview == SpeedButton1 && (key == vkSpace || key == vkReturn);
         if (ctrl) return;
         if (key == 'E' || key == vkEscape || pressesElements)
             toggleOverview();
@@ -86,18 +79,17 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
     } else if (key == 'I') {
         sayRecord();
     } else if (key == vkTab) {
-        const int step = (shift & ssShift) ? fsCount - 1 : 1;
-        focusOn(static_cast<TFocusStop>((focusStop + step) % fsCount));
+        focusOn(stopAfter((shift & ssShift) ? -1 : 1));
     } else if (key == vkEscape) {
         putDown();
     } else if (key == vkSpace || key == vkReturn) {
         pressFocused();
-    } else if (focusStop == fsMenu && (key == vkUp || key == vkDown)) {
+    } else if (focusStop == menuBtn && (key == vkUp || key == vkDown)) {
         const int next = menuFocus + (key == vkDown ? 1 : -1);
         if (next >= 0 && next < modeCount) menuFocus = static_cast<uint8_t>(next);
-    } else if (focusStop == fsJournal) {
+    } else if (focusStop == actionbox) {
         moveJournalFocus(key);
-    } else if (focusStop == fsTree) {
+    } else if (focusStop == treebox) {
         moveTreeFocus(key);
     }
     showKeyMarks();
@@ -113,10 +105,10 @@ void TForm1::FormMarksHidden(TObject*) {
     refreshRecords();
 }
 
-void TForm1::focusOn(TFocusStop stop) {
+void TForm1::focusOn(TControl* stop) {
     focusStop = stop;
-    if (stop == fsJournal) keepJournalFocus();
-    stopControl(stop)->SetFocus();
+    if (stop == actionbox) keepJournalFocus();
+    stop->SetFocus();
 }
 
 void TForm1::chooseMode(TEditMode m) {
@@ -150,7 +142,7 @@ void TForm1::toggleOverview() {
     stopBeforeOverview = focusStop;
     overviewFocus = focusElement;
     treebox->Accessible.focusedItem = static_cast<int>(overviewFocus) - 1;
-    focusStop = fsTree;
+    focusStop = treebox;
     SpeedButton1MouseDown(SpeedButton1, mbLeft, 0, 0, 0);
     treebox->SetFocus();
 }
@@ -158,18 +150,18 @@ void TForm1::toggleOverview() {
 // Space or Enter: presses the focused button, chooses the focused mode, opens
 // the web page, or acts on the focused box.
 void TForm1::pressFocused() {
-    switch (focusStop) {
-        case fsMenu:
-            putDown();
-            chooseMode(static_cast<TEditMode>(menuFocus));
-            return;
-        case fsElements:
-            putDown();
-            toggleOverview();
-            return;
-        case fsTree: pressBox(focusElement); return;
-        case fsLogo: Image1Click(Image1); return;
-        default: runCommand(static_cast<TSpeedButton*>(stopControl(focusStop))); return;
+    if (focusStop == menuBtn) {
+        putDown();
+        chooseMode(static_cast<TEditMode>(menuFocus));
+    } else if (focusStop == SpeedButton1) {
+        putDown();
+        toggleOverview();
+    } else if (focusStop == treebox) {
+        pressBox(focusElement);
+    } else if (focusStop == Image1) {
+        Image1Click(Image1);
+    } else {
+        runCommand(static_cast<TSpeedButton*>(focusStop));
     }
 }
 
@@ -189,7 +181,7 @@ void TForm1::moveTreeFocus(uint16_t key) {
 }
 
 bool TForm1::keyFocusTo(TElementNr n) {
-    if (!MarksShown() || focusStop != fsTree || overviewByKey || !rules::hasPlace(n)) return false;
+    if (!MarksShown() || focusStop != treebox || overviewByKey || !rules::hasPlace(n)) return false;
     focusElement = n;
     treebox->Accessible.focusedItem = static_cast<int>(n) - 1;
     treebox->AccessibleChanged();
@@ -310,24 +302,24 @@ void TForm1::keepKeyFocus() {
 }
 
 void TForm1::showKeyMarks() {
-    for (int s = 0; s < fsCount; ++s) {
-        TControl* c = stopControl(static_cast<TFocusStop>(s));
+    for (const std::size_t row : controlTable::stopRows) {
+        TControl* c = controlTable::control(*this, controlTable::rows[row]);
         TRect dotted{}, frame{};
-        if (s == focusStop) {
-            if (s == fsTree)
+        if (c == focusStop) {
+            if (c == treebox)
                 dotted = grown(elementRect(focusElement), focusGap);
-            else if (s == fsMenu)
+            else if (c == menuBtn)
                 dotted = grown(menuBtn->BtnRect(menuFocus), -buttonInset);
-            else if (s == fsLogo)
+            else if (c == Image1)
                 dotted = Rect(0, 0, c->Width(), c->Height());
             else
                 dotted = grown(Rect(0, 0, c->Width(), c->Height()), -buttonInset);
         }
-        if (s == fsJournal && s == focusStop && journalFocus != 0) dotted = grown(journalLineRect(journalFocus), -1);
-        if (s == fsTree && keySource != 0) frame = grown(elementRect(keySource), frameGap);
+        if (c == actionbox && c == focusStop && journalFocus != 0) dotted = grown(journalLineRect(journalFocus), -1);
+        if (c == treebox && keySource != 0) frame = grown(elementRect(keySource), frameGap);
         // The overview covers the boxes: no mark of a box over it, but the
         // ring on its focused cell while the keys explore it.
-        if (s == fsTree && overviewShown) {
+        if (c == treebox && overviewShown) {
             frame = TRect{};
             dotted = overviewByKey ? grown(overviewCellRect(overviewFocus), focusGap) : TRect{};
         }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "window/Unit1.h"
-#include "window/layout.h"
+#include "window/control_table.h"
 #include "window/records_view.h"
 #include "window/sentences.h"
 
@@ -12,43 +12,94 @@ using namespace tree_unit;
 const char* websiteAddress() { return NORVANT_WEBSITE; }
 
 TForm1::TForm1() {
-    SetCaption(layout::caption);
-    SetClientWidth(layout::clientWidth);
-    SetClientHeight(layout::clientHeight);
+    SetCaption(controlTable::caption);
+    SetClientWidth(controlTable::clientWidth);
+    SetClientHeight(controlTable::clientHeight);
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     SetColor(clFormFace);
-    SetFont(layout::formFont());
+    SetFont(controlTable::formFont());
     buildControls();
     describeControls();
-    bindEvents();
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
+    OnShow = [this](TObject*) {
+        if (recordsAtStart) openRecords(false);
+    };
+    OnKeyDown = [this](TObject* s, uint16_t key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnMarksHidden = [this](TObject* s) { FormMarksHidden(s); };
 }
 
 TForm1::~TForm1() { DoDestroy(); }
 
-// Every control from its layout row, then the settings that only some have.
+namespace {
+
+// The row's handlers bound to the control's events. Each handler is called
+// through its row, which lives as long as the program.
+template <class Control>
+void bindEvents(TForm1* form, Control* c, const controlTable::Row* row) {
+    if (row->OnClick) c->OnClick = [form, row](TObject* s) { (form->*row->OnClick)(s); };
+    if (row->OnMouseDown) {
+        c->OnMouseDown = [form, row](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            (form->*row->OnMouseDown)(s, b, sh, x, y);
+        };
+    }
+    if (row->OnMouseMove) {
+        c->OnMouseMove = [form, row](TObject* s, TShiftState sh, int x, int y) {
+            (form->*row->OnMouseMove)(s, sh, x, y);
+        };
+    }
+    if (row->OnMouseUp) {
+        c->OnMouseUp = [form, row](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            (form->*row->OnMouseUp)(s, b, sh, x, y);
+        };
+    }
+    if (row->OnMouseLeave) c->OnMouseLeave = [form, row](TObject* s) { (form->*row->OnMouseLeave)(s); };
+    if (row->OnMouseCancel) c->OnMouseCancel = [form, row](TObject* s) { (form->*row->OnMouseCancel)(s); };
+    if constexpr (std::is_same_v<Control, TPaintBox>) {
+        if (row->OnPaint) c->OnPaint = [form, row](TObject* s) { (form->*row->OnPaint)(s); };
+    }
+    if constexpr (std::is_same_v<Control, TRixArrayBtn>) {
+        if (row->onBtnChange) {
+            c->onBtnChange = [form, row](TObject* s, uint8_t n, TBtnStatus st, TMouseButton b) {
+                (form->*row->onBtnChange)(s, n, st, b);
+            };
+        }
+        if (row->onBtnPaint) {
+            c->onBtnPaint = [form, row](TObject* s, uint8_t n, TBtnStatus st) { (form->*row->onBtnPaint)(s, n, st); };
+        }
+    }
+}
+
+}  // namespace
+
+// Every control from its row, then the settings that only the logo and the
+// mode menu have.
 void TForm1::buildControls() {
-    for (int i = 0; i < layout::rowCount; ++i) {
-        const layout::Row& row = layout::rows[i];
+    for (const controlTable::Row& row : controlTable::rows) {
         std::visit(
             [&](auto member) {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 auto* c = new Control(this);
                 this->*member = c;
+                bindEvents(this, c, &row);
                 if constexpr (std::is_same_v<Control, TLabel>) c->SetAutoSize(!row.fixedSize);
-                c->SetBounds(row.left, row.top, row.width, row.height);
+                c->SetBounds(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
                 c->SetCaption(row.caption);
                 if constexpr (std::is_same_v<Control, TRixArrayBtn>)
-                    setUpMenu(row.font);
+                    setUpMenu(controlTable::toolkitFont(row.font, row.color));
                 else
-                    c->SetFont(row.font);
+                    c->SetFont(controlTable::toolkitFont(row.font, row.color));
+                if constexpr (std::is_same_v<Control, TSpeedButton>) {
+                    if (row.group != 0) {
+                        c->SetGroupIndex(row.group);
+                        c->SetAllowAllUp(true);
+                    }
+                }
             },
-            row.slot);
+            row.member);
     }
-
-    // "link" is a toggle: each click flips it between down and up.
-    startBtn->SetGroupIndex(1);
-    startBtn->SetAllowAllUp(true);
 
     drawLogo(Image1->Picture());
     Image1->SetAutoSize(true);
@@ -65,47 +116,7 @@ void TForm1::setUpMenu(const TFont& font) {
     menuBtn->SetBtnWidth(120);
     menuBtn->SetColumns(1);
     menuBtn->SetFont(font);
-    menuBtn->onBtnChange = [this](TObject* s, uint8_t n, TBtnStatus st, TMouseButton b) {
-        menuBtnBtnChange(s, n, st, b);
-    };
-    menuBtn->onBtnPaint = [this](TObject* s, uint8_t n, TBtnStatus st) { menuBtnBtnPaint(s, n, st); };
     menuBtn->SetRows(modeCount);
-}
-
-void TForm1::bindEvents() {
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
-    OnPaint = [this](TObject* s) { FormPaint(s); };
-    OnShow = [this](TObject*) {
-        if (recordsAtStart) openRecords(false);
-    };
-    OnKeyDown = [this](TObject* s, uint16_t key, TShiftState shift) { FormKeyDown(s, key, shift); };
-    OnMarksHidden = [this](TObject* s) { FormMarksHidden(s); };
-    Image1->OnClick = [this](TObject* s) { Image1Click(s); };
-    initBtn->OnClick = [this](TObject* s) { initBtnClick(s); };
-    startBtn->OnClick = [this](TObject* s) { startBtnClick(s); };
-    downbtn->OnClick = [this](TObject* s) { downbtnClick(s); };
-    undoBtn->OnClick = [this](TObject* s) { undoBtnClick(s); };
-    purgeBtn->OnClick = [this](TObject* s) { purgeBtnClick(s); };
-    SpeedButton1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        SpeedButton1MouseDown(s, b, sh, x, y);
-    };
-    SpeedButton1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        SpeedButton1MouseUp(s, b, sh, x, y);
-    };
-    actionbox->OnPaint = [this](TObject* s) { actionboxPaint(s); };
-    treebox->OnPaint = [this](TObject* s) { treeboxPaint(s); };
-    treebox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        treeboxMouseDown(s, b, sh, x, y);
-    };
-    treebox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { treeboxMouseMove(s, sh, x, y); };
-    treebox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        treeboxMouseUp(s, b, sh, x, y);
-    };
-    treebox->OnMouseLeave = [this](TObject* s) { treeboxMouseLeave(s); };
-    treebox->OnMouseCancel = [this](TObject* s) { treeboxMouseCancel(s); };
-    // "elements" held when its press is cancelled comes up as if released.
-    SpeedButton1->OnMouseCancel = [this](TObject* s) { SpeedButton1MouseUp(s, mbLeft, 0, 0, 0); };
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -121,7 +132,7 @@ void TForm1::FormCreate(TObject*) {
     showStatus();
     scanMove = smChild;
     // The keys start in the tree picture, on element 1.
-    focusOn(fsTree);
+    focusOn(treebox);
     showKeyMarks();
     setUpFiles();
 }
@@ -150,12 +161,7 @@ void TForm1::showStatus() {
 
 void TForm1::moveMark(TElementNr n) {
     const TElementNr was = rules::markElement(markedElement, n);
-    if (was != 0) {
-        drawElement(was);
-        showElement(was);
-    }
-    drawElement(n);
-    showElement(n);
+    redrawElements(was, n);
     showStatus();
 }
 
@@ -170,8 +176,7 @@ void TForm1::markElement(TElementNr n) {
 void TForm1::unmarkElement() {
     const TElementNr was = rules::unmarkElement(markedElement);
     if (was == 0) return;
-    drawElement(was);
-    showElement(was);
+    redrawElements(was, 0);
     recordTable::TStep step;
     step.kind = recordTable::skMark;
     tellStep(step, sentences::unmarked(was));

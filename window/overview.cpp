@@ -63,6 +63,9 @@ void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) 
     showOverviewItems(false);
 }
 
+// "elements" held when its press is cancelled comes up as if released.
+void TForm1::SpeedButton1MouseCancel(TObject* sender) { SpeedButton1MouseUp(sender, mbLeft, 0, 0, 0); }
+
 // The tree picture's items become the overview's cells, or the tree's boxes
 // again, and a screen reader hears which.
 void TForm1::showOverviewItems(bool shown) {

@@ -3,6 +3,9 @@
 // with the other views; where each box goes and what lies under the mouse are
 // the rules' (rules.h). Everything is drawn into treeBitmap first; the treebox
 // is then restored from it, whole or one rectangle at a time.
+#include <algorithm>
+#include <vector>
+
 #include "window/Unit1.h"
 
 using namespace tree_unit;
@@ -42,9 +45,43 @@ void TForm1::drawElementBox(TCanvas* canvas, int left, int top, TElementNr n) {
     canvas->TextOut(left + boxWidth - textInset - canvas->TextWidth(text), top + 1, text);
 }
 
-// n's box and its one connector: to the previous sibling if it has one, else
-// to its parent. An element without a place is not drawn at all.
+namespace {
+
+// The pixels a connector from (x0, y0) to (x1, y1) may touch, its end point
+// included.
+TRect lineRect(int x0, int y0, int x1, int y1) {
+    return Rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+}
+
+bool meets(const TRect& a, const TRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+// n's box and its connector as they are drawn: the connector to the previous
+// sibling if it has one, else to its parent. An element without a place is
+// not drawn at all.
+TForm1::TDrawnElement TForm1::elementDrawing(TElementNr n) const {
+    TDrawnElement d;
+    if (!rules::hasPlace(n)) return d;
+    d.shown = true;
+    d.marked = elements[n].marked;
+    const TRect r = elementRect(n);
+    d.box = r;
+    if (elements[n].previous != 0) {
+        const TRect p = elementRect(elements[n].previous);
+        d.connector = lineRect(p.left + boxWidth / 2, p.bottom, r.left + boxWidth / 2, r.top);
+    } else if (elements[n].parent != 0) {
+        const TRect p = elementRect(elements[n].parent);
+        d.connector = lineRect(p.right, p.top + boxHeight / 2, r.left, r.top + boxHeight / 2);
+    }
+    return d;
+}
+
+// n's box and its one connector, into the bitmap.
 void TForm1::drawElement(TElementNr n) {
+    drawnElements[n] = elementDrawing(n);
     if (!rules::hasPlace(n)) return;
     TCanvas* canvas = treeBitmap->Canvas();
     const TRect r = elementRect(n);
@@ -60,17 +97,77 @@ void TForm1::drawElement(TElementNr n) {
     }
 }
 
-// Lays the picture out and draws each element as soon as it has its place:
-// the tree by the walk from element 1, then the free column. The whole bitmap
-// then goes to the screen.
+// Lays the picture out: the tree by the walk from element 1, then the free
+// column. Where the bitmap holds the last picture, only what changed is drawn
+// again: the old and the new places of each element whose box or connector
+// moved or changed are cleared, and every element that meets them is drawn
+// again, in the order of the whole picture. Boxes and connectors never
+// overlap, so this gives the very pixels of the whole picture drawn anew,
+// which is drawn where the bitmap holds nothing yet. The bitmap then goes to
+// the screen, which shares its pixels and is told only what changed. The
+// screen lets go of the last picture first, so that no copy of it is made
+// for the drawing.
 void TForm1::drawTree() {
-    clearTreeBitmap();
+    std::vector<TElementNr> order;
     TElementNr n;
-    for (rules::TTreeWalk walk; walk.next(n);) drawElement(n);
-    for (rules::TFreeColumn free; free.next(n);) drawElement(n);
-    treebox->Canvas()->Draw(0, 0, *treeBitmap);
+    for (rules::TTreeWalk walk; walk.next(n);) order.push_back(n);
+    for (rules::TFreeColumn free; free.next(n);) order.push_back(n);
+    TDrawnElement next[maxElement + 1]{};
+    for (TElementNr m : order) next[m] = elementDrawing(m);
+
+    TCanvas* screen = treebox->Canvas();
+    const bool shown = screen->Shows(*treeBitmap);
+    screen->LetGo();
+    std::vector<TRect> changed;
+    if (!drawnKept) {
+        clearTreeBitmap();
+        for (TElementNr m : order) drawElement(m);
+        drawnKept = true;
+        changed.push_back(Rect(0, 0, treebox->Width(), treebox->Height()));
+    } else {
+        for (TElementNr m = 1; m <= maxElement; ++m) {
+            if (drawnElements[m] == next[m]) continue;
+            for (const TDrawnElement* d : {&drawnElements[m], &next[m]}) {
+                if (!d->shown) continue;
+                changed.push_back(d->box);
+                if (d->connector.right > d->connector.left) changed.push_back(d->connector);
+            }
+            drawnElements[m] = TDrawnElement{};
+        }
+        TCanvas* canvas = treeBitmap->Canvas();
+        canvas->Brush.Style = bsSolid;
+        canvas->Brush.Color = clViewFace;
+        for (const TRect& r : changed) canvas->FillRect(r);
+        for (TElementNr m : order) {
+            bool redraw = false;
+            for (const TRect& r : changed) redraw = redraw || meets(r, next[m].box) || meets(r, next[m].connector);
+            if (redraw) drawElement(m);
+        }
+    }
+    screen->Show(*treeBitmap, shown, changed);
     keepKeyFocus();
     treebox->AccessibleChanged();
+}
+
+// Draws elements a and b again in the bitmap (0: none) and shows their boxes.
+// Where the screen shows the bitmap's own pixels it lets go of them for the
+// drawing and then shares them again, so that no copy of the picture is
+// made; else the boxes are copied over.
+void TForm1::redrawElements(TElementNr a, TElementNr b) {
+    TCanvas* screen = treebox->Canvas();
+    const bool shown = screen->Shows(*treeBitmap);
+    if (shown) screen->LetGo();
+    std::vector<TRect> boxes;
+    for (TElementNr n : {a, b}) {
+        if (n == 0) continue;
+        drawElement(n);
+        if (!rules::hasPlace(n)) continue;
+        if (shown)
+            boxes.push_back(elementRect(n));
+        else
+            showElement(n);
+    }
+    if (shown) screen->Show(*treeBitmap, true, boxes);
 }
 
 // Copies n's box, not its connector, from the bitmap to the screen.
@@ -94,6 +191,8 @@ void TForm1::restoreDragRect() { treebox->Canvas()->CopyRect(dragRect, *treeBitm
 TElementNr TForm1::elementAt(int x, int y) const { return rules::elementAt(x, y); }
 
 void TForm1::clearTreeBitmap() {
+    drawnKept = false;
+    for (TDrawnElement& d : drawnElements) d = TDrawnElement{};
     TCanvas* canvas = treeBitmap->Canvas();
     canvas->Brush.Style = bsSolid;
     canvas->Brush.Color = clViewFace;

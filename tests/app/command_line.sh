@@ -150,6 +150,15 @@ wayland.asked.none    WAYLAND_DISPLAY          QT_QPA_PLATFORM=wayland XDG_RUNTI
 wayland.dead.only     DISPLAY,WAYLAND_DISPLAY  WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
 CASES
 
+# A scale that is not a number above 0, or that no screen could make 1 or
+# more: one line naming the variable, status 2, before any display is needed.
+for value in 0 -1 nan inf -inf 1e-9 0.01 abc 2x; do
+  run QT_SCALE_FACTOR="$value" --
+  [ "$status" = 2 ] || fail "QT_SCALE_FACTOR=$value: status $status"
+  [ "$(lines "$err")" = 1 ] || fail "QT_SCALE_FACTOR=$value: standard error is not one line: $err"
+  [[ $err == *"QT_SCALE_FACTOR=$value"* ]] || fail "QT_SCALE_FACTOR=$value: '$err' does not name it"
+done
+
 # A window system the toolkit has no plugin for: named, with the ones it
 # has, status 1 instead of the toolkit's abort.
 run QT_QPA_PLATFORM=bogus --

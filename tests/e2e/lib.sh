@@ -6,7 +6,8 @@
 # `import -window` captures exactly its 979 x 730 client area and window
 # coordinates are client coordinates.
 #
-# The caller may choose the virtual screen (E2E_SCREEN, 1280x1024 by default)
+# The caller may choose the virtual screen (E2E_SCREEN, 1280x1024 by default;
+# E2E_DEPTH, its colour depth, 24 by default)
 # and the scale (E2E_SCALE, 1 by default; any other value is handed to the
 # program as QT_SCALE_FACTOR, or, when E2E_FONT_DPI is set, is the scale that
 # a screen of that density must give). The scripts give every coordinate and size in
@@ -69,7 +70,7 @@ start_display() {
   local n
   for n in $(seq 100 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${SCREEN}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${SCREEN}x${E2E_DEPTH:-24}" -nolisten tcp >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local i
     for i in $(seq 100); do

@@ -152,7 +152,7 @@ TEST_F(KeyboardTest, ADropBeyondTheTreesPartIsRefusedAsTheMouseWouldRefuseIt) {
 }
 
 TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
-    EXPECT_EQ(form->focusedStop(), fsTree);
+    EXPECT_EQ(form->focusedStop(), form->treebox);
     EXPECT_EQ(form->focusedElement(), 1u);
     const TRect r = form->elementRect(1);
     EXPECT_EQ(treePixel(r.left - 2, r.top - 2), ColorToRGB(clViewFace));
@@ -425,7 +425,7 @@ TEST_F(KeyboardTest, ARepaintKeepsTheOverviewThatEShowed) {
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterOnElementsShowAndHideTheOverview) {
-    while (form->focusedStop() != fsElements) key(vkTab);
+    while (form->focusedStop() != form->SpeedButton1) key(vkTab);
     for (uint16_t k : {vkSpace, vkReturn}) {
         key(k);
         EXPECT_TRUE(form->overviewShown) << k;
@@ -460,17 +460,18 @@ TEST_F(KeyboardTest, HeldKeysRepeatOnlyTheFocusMoves) {
 }
 
 TEST_F(KeyboardTest, TabVisitsEveryStopInOrderAndTheMenuChoosesWithUpDownSpace) {
-    const TFocusStop order[] = {fsLogo, fsMenu, fsInit, fsLink, fsScan, fsUndo, fsPurge, fsJournal, fsElements, fsTree};
-    for (TFocusStop want : order) {
+    const TControl* order[] = {form->Image1,  form->menuBtn,  form->initBtn,   form->startBtn,     form->downbtn,
+                               form->undoBtn, form->purgeBtn, form->actionbox, form->SpeedButton1, form->treebox};
+    for (const TControl* want : order) {
         key(vkTab);
         EXPECT_EQ(form->focusedStop(), want);
     }
-    for (int i = fsCount - 1; i-- > 0;) {
+    for (int i = static_cast<int>(std::size(order)) - 1; i-- > 0;) {
         key(vkTab, ssShift);
         EXPECT_EQ(form->focusedStop(), order[i]);
     }
     key(vkTab);
-    ASSERT_EQ(form->focusedStop(), fsMenu);
+    ASSERT_EQ(form->focusedStop(), form->menuBtn);
     key(vkDown);
     key(vkDown);
     EXPECT_EQ(form->editMode, emPlaceA);  // moving chooses nothing
@@ -524,7 +525,7 @@ TEST_F(KeyboardTest, JournalLinesAreAFocusStop) {
     keyDrop(2, 1);
     keyDrop(3, 1);
     for (int i = 0; i < 2; ++i) key(vkTab, ssShift);  // from the tree: elements, journal
-    ASSERT_EQ(form->focusedStop(), fsJournal);
+    ASSERT_EQ(form->focusedStop(), form->actionbox);
     EXPECT_EQ(form->focusedJournalLine(), 2u);
     EXPECT_EQ(form->actionbox->Accessible.focusedItem, 1);
     struct Step {
@@ -548,10 +549,10 @@ TEST_F(KeyboardTest, JournalLinesAreAFocusStop) {
 // dotted ring; Esc puts the focus back on the stop it came from.
 TEST_F(KeyboardTest, OverviewCellsAreExploredWithTheArrows) {
     for (int i = 0; i < 5; ++i) key(vkTab);  // logo, menu, init, link, scan
-    ASSERT_EQ(form->focusedStop(), fsScan);
+    ASSERT_EQ(form->focusedStop(), form->downbtn);
     key('E');
     ASSERT_TRUE(form->overviewShown);
-    EXPECT_EQ(form->focusedStop(), fsTree);
+    EXPECT_EQ(form->focusedStop(), form->treebox);
     EXPECT_EQ(form->focusedCell(), 1u);
     EXPECT_EQ(
         form->msglabel->Accessible.text,
@@ -570,7 +571,7 @@ TEST_F(KeyboardTest, OverviewCellsAreExploredWithTheArrows) {
     }
     key(vkEscape);
     EXPECT_FALSE(form->overviewShown);
-    EXPECT_EQ(form->focusedStop(), fsScan);
+    EXPECT_EQ(form->focusedStop(), form->downbtn);
     EXPECT_EQ(form->treebox->Accessible.focusedItem, 0);
     EXPECT_EQ(form->msglabel->Accessible.text, "element overview hidden, the tree picture is back");
 }

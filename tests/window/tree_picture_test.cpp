@@ -321,3 +321,69 @@ TEST_F(TreePicture, DrawElementAndShowElementDrawNothingWithoutAPlace) {
     expectBox(px, 70, 5, ColorToRGB(clViewFace));
     expectHorizontalLine(px, 45, 69, 15);
 }
+
+// After an edit the picture is drawn again only where it changed, and only
+// that is shown anew: what the screen shows must be, to the device pixel,
+// the whole picture drawn afresh. A long mixed session of every edit, marks,
+// undo and purge, each step checked against a redraw from nothing (but for a
+// purge, whose freed elements are shown only at the next redraw).
+TEST_F(TreePicture, AfterEveryEditTheScreenShowsTheWholePictureDrawnAnew) {
+    const auto freeHead = [] {
+        rules::TFreeColumn free;
+        TElementNr n = 0;
+        free.next(n);
+        return n;
+    };
+    const auto check = [this](const std::string& step) {
+        simulate::processEvents();
+        const std::vector<TColor> drawn = simulate::screenPixels(form);
+        form->clearTreeBitmap();
+        form->drawTree();
+        simulate::processEvents();
+        const std::vector<TColor> anew = simulate::screenPixels(form);
+        ASSERT_EQ(drawn.size(), anew.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != anew[i];
+        EXPECT_EQ(differ, 0u) << "device pixels differ after " << step;
+    };
+    uint32_t seed = 7;
+    const auto pick = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const TEditMode placing[] = {emPlaceA, emPlaceB, emPlaceChildA, emPlaceChildB};
+    for (int step = 0; step < 40; ++step) {
+        // A target among the elements in the tree, by its place in the walk.
+        std::vector<TElementNr> tree;
+        TElementNr n;
+        for (rules::TTreeWalk walk; walk.next(n);) tree.push_back(n);
+        const TElementNr target = tree[pick(static_cast<uint32_t>(tree.size()))];
+        const uint32_t what = pick(10);
+        std::string name;
+        if (what < 5) {
+            const TEditMode m = placing[pick(4)];
+            chooseMode(m);
+            dragOnto(freeHead(), target);
+            name = "a drop in mode " + std::to_string(m);
+        } else if (what == 5) {
+            chooseMode(emReplace);
+            dragOnto(freeHead(), target);
+            name = "a replace";
+        } else if (what == 6) {
+            chooseMode(emDelete);
+            click(target);
+            name = "a delete";
+        } else if (what == 7) {
+            chooseMode(emMark);
+            click(target);
+            name = "a mark";
+        } else if (what == 8) {
+            clickButton(form->undoBtn);
+            name = "an undo";
+        } else {
+            clickButton(form->purgeBtn);
+            name = "a purge";
+        }
+        if (what != 9) check(name + " at step " + std::to_string(step));
+    }
+}

@@ -1,0 +1,76 @@
+#include "app/scale.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "window/catalogue.h"
+
+namespace {
+
+constexpr int exitUsage = 2;
+// No screen's own scale is above this; a QT_SCALE_FACTOR below its inverse is
+// below 1 in effect everywhere.
+constexpr double largestScreenScale = 8;
+
+// The value the user gave, before it was lowered to largestScaleFactor.
+std::string askedScaleFactor;
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? v : "";
+}
+
+std::string shortNumber(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+void refuse(std::ostream& err, const std::string& value) {
+    err << catalogue::format(NV_TEXT("start",
+                                     "norvant: QT_SCALE_FACTOR=%1 is not a usable scale; give a number "
+                                     "that makes the scale at least 1, such as 1 or 2"),
+                             {value})
+        << '\n';
+}
+
+}  // namespace
+
+std::optional<int> checkScaleVariables(std::ostream& err) {
+    const char* raw = std::getenv("QT_SCALE_FACTOR");
+    if (raw == nullptr || *raw == '\0') return std::nullopt;
+    askedScaleFactor = raw;
+    char* end = nullptr;
+    const double v = std::strtod(raw, &end);
+    while (end != nullptr && *end == ' ') ++end;
+    if (end == raw || *end != '\0' || !std::isfinite(v) || v * largestScreenScale < 1) {
+        refuse(err, raw);
+        return exitUsage;
+    }
+    if (v > largestScaleFactor) setenv("QT_SCALE_FACTOR", shortNumber(largestScaleFactor).c_str(), 1);
+    return std::nullopt;
+}
+
+std::optional<int> answerScale(const TScreenFacts& facts, std::ostream& err) {
+    if (facts.ratio < 1) {
+        refuse(err, askedScaleFactor.empty() ? shortNumber(facts.ratio) : askedScaleFactor);
+        return exitUsage;
+    }
+    if (!facts.fitted) return std::nullopt;
+    // Which variable asked for more; none: the desktop's own scale, which the
+    // program follows silently.
+    std::string asked;
+    if (!askedScaleFactor.empty())
+        asked = "QT_SCALE_FACTOR=" + askedScaleFactor;
+    else if (!env("QT_FONT_DPI").empty())
+        asked = "QT_FONT_DPI=" + env("QT_FONT_DPI");
+    if (asked.empty()) return std::nullopt;
+    err << catalogue::format(NV_TEXT("start",
+                                     "norvant: with %1 the window would not fit this screen; it is drawn "
+                                     "at scale %2, the largest at which it fits"),
+                             {asked, catalogue::num(facts.scale)})
+        << '\n';
+    return std::nullopt;
+}

@@ -1,0 +1,303 @@
+// A working session of the real window, as whole processes on the window
+// system the caller chooses (scripts/bench: a virtual X server):
+//
+//   peak memory  a scripted mouse session (drags building 15 elements, an
+//                edit of every kind, undo, scan, the overview, the records
+//                window opened and closed), its peak resident memory against
+//                the bare window's (bare_window, which ends at its first
+//                frame: a bare window holds nothing more later);
+//   key edits    the CPU time of key edits, each a source picked up and
+//                dropped with the keys and the edit taken back with Ctrl+Z,
+//                every repaint they cause included: at scale 2 against
+//                scale 1, in one run.
+//
+// Usage: session_bench [RUNS]            the figures, medians of RUNS (5)
+//        session_bench --session         one session; prints its peak
+//        session_bench --keys N          N key edits; prints their CPU time
+// The children are this program itself; each is started alternately with the
+// floor, after one unmeasured run of each.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "data/norvant_icon.h"
+#include "platform/forms.h"
+#include "platform/testing/simulate.h"
+#include "platform/theme.h"
+#include "window/Unit1.h"
+
+using namespace tree_unit;
+
+namespace {
+
+// --- the children ---------------------------------------------------------
+
+TForm1* form = nullptr;
+
+// The program's start, as app/main.cpp makes it.
+TForm1* start() {
+    Application->Initialize();
+    Application->SetAppId(NORVANT_APP_ID, norvantIcon());
+    SetTheme(DesktopTheme());
+    UseThemePalette();
+    Application->CreateForm(form);
+    form->Show();
+    simulate::processEvents();
+    return form;
+}
+
+void finish() {
+    FreeForm(form);
+    form = nullptr;
+    Application->Finalize();
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void fail(const char* what) {
+    std::fprintf(stderr, "session_bench: %s\n", what);
+    std::exit(1);
+}
+
+// The first free element of the free column.
+TElementNr freeHead() {
+    rules::TFreeColumn free;
+    TElementNr n = 0;
+    if (!free.next(n)) fail("no free element left");
+    return n;
+}
+
+// A point of element n's box in the form's client area, dx and dy inside it.
+TPoint at(TForm1* f, TElementNr n, int dx, int dy) {
+    const TRect r = f->elementRect(n);
+    return {f->treebox->Left() + r.left + dx, f->treebox->Top() + r.top + dy};
+}
+
+void chooseMode(TForm1* f, TEditMode m) {
+    const TRect r = f->menuBtn->BtnRect(m);
+    const int x = f->menuBtn->Left() + (r.left + r.right) / 2, y = f->menuBtn->Top() + (r.top + r.bottom) / 2;
+    simulate::mouseMove(f, x, y);
+    simulate::mousePress(f, mbLeft, x, y);
+    simulate::mouseRelease(f, mbLeft, x, y);
+    simulate::processEvents();
+}
+
+void click(TForm1* f, TControl* c) {
+    const int x = c->Left() + c->Width() / 2, y = c->Top() + c->Height() / 2;
+    simulate::mouseMove(f, x, y);
+    simulate::mousePress(f, mbLeft, x, y);
+    simulate::mouseRelease(f, mbLeft, x, y);
+    simulate::processEvents();
+}
+
+// A drag of source onto target in the mode chosen, over a few moves, the
+// copy's corner let go a few pixels inside the target.
+void drag(TForm1* f, TElementNr source, TElementNr target) {
+    const uint16_t before = journalTop;
+    const TPoint from = at(f, source, 12, 8), to = at(f, target, 15, 11);
+    simulate::mouseMove(f, from.x, from.y);
+    simulate::mousePress(f, mbLeft, from.x, from.y);
+    for (int i = 1; i <= 8; ++i) {
+        simulate::mouseMove(f, from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
+        simulate::processEvents();
+    }
+    simulate::mouseRelease(f, mbLeft, to.x, to.y);
+    simulate::processEvents();
+    if (journalTop == before) fail("a drag of the session made no edit");
+}
+
+void press(TForm1* f, TElementNr n) {
+    const TPoint p = at(f, n, 12, 8);
+    simulate::mouseMove(f, p.x, p.y);
+    simulate::mousePress(f, mbLeft, p.x, p.y);
+    simulate::mouseRelease(f, mbLeft, p.x, p.y);
+    simulate::processEvents();
+}
+
+int session() {
+    TForm1* f = start();
+    // 15 elements: a child of the root with twelve siblings below it, and
+    // a child and a first child of the second.
+    chooseMode(f, emPlaceChildA);
+    drag(f, freeHead(), 1);
+    chooseMode(f, emPlaceA);
+    for (int i = 0; i < 12; ++i) drag(f, freeHead(), 2);
+    chooseMode(f, emPlaceChildA);
+    drag(f, freeHead(), 3);
+    chooseMode(f, emPlaceChildB);
+    drag(f, freeHead(), 3);
+    // The other edits: before a sibling, a replace, a delete, a mark.
+    chooseMode(f, emPlaceB);
+    drag(f, freeHead(), 4);
+    chooseMode(f, emReplace);
+    drag(f, freeHead(), 5);
+    chooseMode(f, emDelete);
+    press(f, 6);
+    chooseMode(f, emMark);
+    press(f, 2);
+    click(f, f->undoBtn);
+    for (int i = 0; i < 4; ++i) click(f, f->downbtn);
+    // The overview while "elements" is held.
+    const int ex = f->SpeedButton1->Left() + 10, ey = f->SpeedButton1->Top() + 10;
+    simulate::mouseMove(f, ex, ey);
+    simulate::mousePress(f, mbLeft, ex, ey);
+    simulate::processEvents();
+    simulate::mouseRelease(f, mbLeft, ex, ey);
+    simulate::processEvents();
+    // The records window, opened and closed.
+    simulate::keyPress(f, 'R');
+    simulate::processEvents();
+    simulate::keyPress(f, 'R');
+    simulate::processEvents();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak-kib %ld\n", usage.ru_maxrss);
+    finish();
+    return 0;
+}
+
+int keys(int count) {
+    TForm1* f = start();
+    simulate::keyPress(f, '3');  // placeChild-A
+    simulate::processEvents();
+    const auto edit = [f] {
+        const uint16_t before = journalTop;
+        simulate::keyPress(f, vkRight);  // the free column's head
+        simulate::keyPress(f, vkSpace);
+        simulate::keyPress(f, vkLeft);  // element 1
+        simulate::keyPress(f, vkSpace);
+        simulate::processEvents();
+        if (journalTop != before + 1) fail("a key drop made no edit");
+        simulate::keyPress(f, 'Z', ssCtrl);
+        simulate::processEvents();
+        if (journalTop != before) fail("Ctrl+Z did not take the edit back");
+    };
+    edit();  // the first, unmeasured: the fonts and pictures come in
+    const double begin = cpuMs();
+    for (int i = 0; i < count; ++i) edit();
+    std::printf("cpu-ms %.3f\n", cpuMs() - begin);
+    finish();
+    return 0;
+}
+
+// --- the driver -------------------------------------------------------------
+
+constexpr int runTimeoutMs = 120000;
+
+// Runs path with args and the scale given; returns the number after `key` in
+// its output (and the child's own peak memory in KiB through peakKib).
+double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) fail("no pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDERR_FILENO);
+        setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, runTimeoutMs) > 0) {
+        char buf[256];
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    if (waitpid(pid, &status, WNOHANG) == 0) kill(pid, SIGKILL);
+    wait4(pid, &status, 0, &usage);
+    if (peakKib != nullptr) *peakKib = usage.ru_maxrss;
+    const size_t k = out.find(key);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || k == std::string::npos) {
+        std::fprintf(stderr, "session_bench: %s failed (status %d)\n", args[0].c_str(), status);
+        std::exit(1);
+    }
+    return std::atof(out.c_str() + k + std::strlen(key));
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void printRatio(const char* name, double ratio, double target) {
+    std::printf("%s: ratio %.2f (target <= %g) %s\n", name, ratio, target, ratio <= target ? "met" : "missed");
+}
+
+int scaleOfEnvironment() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor != nullptr ? std::max(1, static_cast<int>(std::atof(factor) + 0.5)) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--session") == 0) return session();
+    if (argc > 2 && std::strcmp(argv[1], "--keys") == 0) return keys(std::max(1, std::atoi(argv[2])));
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string self = "/proc/self/exe";
+    char path[4096];
+    const ssize_t len = readlink(self.c_str(), path, sizeof path - 1);
+    if (len <= 0) fail("cannot find its own program");
+    path[len] = '\0';
+    const std::string program = path;
+    const std::string floor = FLOOR_PATH;
+    const int scale = scaleOfEnvironment();
+
+    // Peak memory at the caller's scale, the session against the floor.
+    std::vector<double> sessionMiB, floorMiB;
+    runChild({program, "--session"}, scale, "peak-kib");
+    for (int i = 0; i <= runs; ++i) {
+        long kib = 0;
+        runChild({floor}, scale, "first-frame", &kib);
+        if (i > 0) floorMiB.push_back(static_cast<double>(kib) / 1024.0);
+        if (i > 0) sessionMiB.push_back(runChild({program, "--session"}, scale, "peak-kib") / 1024.0);
+    }
+    const double sm = median(sessionMiB), fm = median(floorMiB);
+    std::printf("at scale %d: peak memory over the session: program %.1f MiB, bare window %.1f MiB (medians of %d)\n",
+                scale, sm, fm, runs);
+    printRatio("session peak memory vs bare window", sm / fm, scale == 1 ? 1.08 : 1.12);
+
+    // Key edits at both scales, alternately; only once, at the caller's scale 1.
+    if (scale == 1) {
+        constexpr int edits = 100;
+        const std::string n = std::to_string(edits);
+        std::vector<double> at1, at2;
+        runChild({program, "--keys", n}, 1, "cpu-ms");
+        for (int i = 0; i < runs; ++i) {
+            at1.push_back(runChild({program, "--keys", n}, 1, "cpu-ms"));
+            at2.push_back(runChild({program, "--keys", n}, 2, "cpu-ms"));
+        }
+        const double m1 = median(at1), m2 = median(at2);
+        std::printf("key edits: %d take %.1f ms of CPU at scale 1, %.1f ms at scale 2 (medians of %d)\n", edits, m1, m2,
+                    runs);
+        printRatio("key edit CPU, scale 2 vs scale 1", m2 / m1, 1.4);
+    }
+    return 0;
+}
