@@ -156,6 +156,14 @@ TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(par
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// A widget that goes while it holds a press (its window closed with a button
+// down) leaves no holder behind: the next press elsewhere must not tell it.
+TControlWidget::~TControlWidget() {
+    if (pressHolder_ != this) return;
+    pressHolder_ = nullptr;
+    heldButtons_ = Qt::NoButton;
+}
+
 void TControlWidget::requestFullPaint() {
     needFull_ = true;
     update();

@@ -342,11 +342,16 @@ void TTableWindow::Show(bool activate) {
     impl_->view->setFocus();
 }
 
+void TTableWindow::AfterEvents(std::function<void()> f) {
+    QMetaObject::invokeMethod(impl_->frame.data(), std::move(f), Qt::QueuedConnection);
+}
+
 bool TTableWindow::Visible() const { return impl_->frame->isVisible(); }
 int TTableWindow::CurrentRow() const { return impl_->view->currentIndex().row(); }
 int TTableWindow::CurrentColumn() const { return impl_->view->currentIndex().column(); }
 
 QWidget* tableViewOf(const TTableWindow& window) { return window.Private()->view; }
+QWidget* tableFrameOf(const TTableWindow& window) { return window.Private()->frame; }
 
 namespace {
 TRect toRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }

@@ -8,6 +8,7 @@
 // handled are done, so it may be freed from its own OnKeyDown or OnClose.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,9 @@ public:
 
     // Shows the window; `activate`: it takes the keys at once.
     void Show(bool activate);
+    // Runs f once the events being handled are done, unless the window is
+    // freed before.
+    void AfterEvents(std::function<void()> f);
     bool Visible() const;
     // The current cell, where the arrows have moved it; -1 before there is one.
     int CurrentRow() const;

@@ -5,3 +5,4 @@ class QWidget;
 class TTableWindow;
 
 QWidget* tableViewOf(const TTableWindow& window);
+QWidget* tableFrameOf(const TTableWindow& window);

@@ -22,6 +22,7 @@ void watchPointer(QCoreApplication* app);
 class TControlWidget : public QWidget {
 public:
     TControlWidget(TControl* control, QWidget* parent);
+    ~TControlWidget() override;
 
     // The next paint event draws the control whole through its paint hook.
     void requestFullPaint();
@@ -32,6 +33,9 @@ public:
     // Gives up the press that a control holds, if one does: the control is
     // told, and the press's release, should it still come, does nothing.
     static void cancelPress();
+    // Whether a control holds a press: a button went down on it and has not
+    // come up, nor was the press given up.
+    static bool pressHeld() { return pressHolder_ != nullptr; }
 
 protected:
     bool event(QEvent* e) override;

@@ -641,6 +641,22 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
         <source>red, not linked back: parent %1, child %2, next %3, previous %4</source>
         <translation>Rot, nicht zurückverknüpft: parent %1, child %2, next %3, previous %4</translation>
     </message>
+    <message>
+        <source>grey, free: parent %1, child %2, next %3, previous %4</source>
+        <translation>Grau, frei: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>light grey, linked: parent %1, child %2, next %3, previous %4</source>
+        <translation>Hellgrau, verknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>white, linked: parent %1, child %2, next %3, previous %4</source>
+        <translation>Weiß, verknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
+    <message>
+        <source>yellow, not linked back: parent %1, child %2, next %3, previous %4</source>
+        <translation>Gelb, nicht zurückverknüpft: parent %1, child %2, next %3, previous %4</translation>
+    </message>
 </context>
 <context>
     <name>record</name>
@@ -846,6 +862,10 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
     <message>
         <source>under the keyboard focus</source>
         <translation>unter dem Tastaturfokus</translation>
+    </message>
+    <message>
+        <source>%1 The focus is on element %2.</source>
+        <translation>%1 Der Fokus liegt auf Element %2.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,8 @@ public:
 
     // Whether the copy of a dragged box follows the mouse.
     bool dragging() const { return dragState == dsDragging; }
+    // Whether a press has armed a drag, its copy drawn yet or not.
+    bool dragArmed() const { return dragState != dsIdle; }
 
     // Window operations.
     void resetTree();
@@ -224,7 +226,8 @@ public:
 private:
     // A step's sentence told; while the records window is open, its line
     // instead, which says the step with what it changed.
-    void tellStep(const recordTable::TStep& step, const std::string& sentence);
+    // `focus`: the keys' focus moved to that element, which the sentence ends with.
+    void tellStep(const recordTable::TStep& step, const std::string& sentence, TElementNr focus = 0);
     // The edit just made in mode m, with the journal line it added.
     recordTable::TStep editStep(TEditMode m, TElementNr s, TElementNr t) const;
     // The records window follows a change that is no step of its own.

@@ -87,10 +87,11 @@ void TForm1::undoBtnClick(TObject*) {
         if (journal[i].linked == 0) break;
     }
     if (journalTop > 0) undoLast();
-    std::string sentence = sentences::undo(group);
+    const std::string sentence = sentences::undo(group);
+    TElementNr focus = 0;
     if (!group.empty()) {
         rules::layOutPicture();
-        if (keyFocusTo(group.back().element)) sentence = sentences::focusAfter(sentence, group.back().element);
+        if (keyFocusTo(group.back().element)) focus = group.back().element;
     }
     drawTree();
     drawJournal();
@@ -98,7 +99,7 @@ void TForm1::undoBtnClick(TObject*) {
     recordTable::TStep step;
     step.kind = recordTable::skUndo;
     step.entries = before - journalTop;
-    tellStep(step, sentence);
+    tellStep(step, sentence, focus);
 }
 
 // Purging frees what the journal held aside; the picture shows the freed

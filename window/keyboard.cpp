@@ -6,6 +6,7 @@
 #include "window/Unit1.h"
 #include "window/control_table.h"
 #include "window/focus.h"
+#include "window/records_view.h"
 #include "window/sentences.h"
 
 using namespace tree_unit;
@@ -246,7 +247,11 @@ void TForm1::pressBox(TElementNr f) {
         const TElementNr anchor = elements[f].previous != 0 ? elements[f].previous : elements[f].parent;
         if (deletes) focusElement = anchor;
         const rules::TRefusal r = pressAt(f);
-        if (deletes) tell(sentences::focusAfter(sentences::edit(emDelete, f, 0), anchor));
+        // While the records window is open, its line says the deletion.
+        if (deletes && recordsView)
+            tell(recordTable::withFocus(recordsView->Table().Line(), anchor));
+        else if (deletes)
+            tell(sentences::focusAfter(sentences::edit(emDelete, f, 0), anchor));
         if (r != rules::rfNone && *rules::refusalMessage(r).source == '\0') tell(sentences::pressRefused(r, f));
         return;
     }

@@ -262,6 +262,10 @@ std::string stepLine(const TStep& step, const std::vector<TChange>& changes) {
     return format(NV_TEXT("records", "%1 Changed: %2."), {said, list});
 }
 
+std::string withFocus(const std::string& line, TElementNr focus) {
+    return format(NV_TEXT("records", "%1 The focus is on element %2."), {line, num(focus)});
+}
+
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows) {
     std::string text;
     for (const auto& row : rows) {
@@ -274,7 +278,7 @@ std::string tabSeparated(const std::vector<std::vector<std::string>>& rows) {
     return text;
 }
 
-std::string tableText(const TRecords& now) {
+std::vector<std::vector<std::string>> tableRows(const TRecords& now) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(maxElement + 1);
     std::vector<std::string> header{"element"};
@@ -285,8 +289,10 @@ std::string tableText(const TRecords& now) {
         for (uint8_t f = 0; f < fdCount; ++f) row.push_back(valueText(static_cast<TField>(f), now[n].field[f]));
         rows.push_back(std::move(row));
     }
-    return tabSeparated(rows);
+    return rows;
 }
+
+std::string tableText(const TRecords& now) { return tabSeparated(tableRows(now)); }
 
 namespace {
 

@@ -87,12 +87,16 @@ TField followedField(tree_unit::TScanMove taken);
 // layout and are shown in the table only).
 std::string stepLine(const TStep& step, const std::vector<TChange>& changes);
 
+// The line of a step made with the keys, and where their focus went then.
+std::string withFocus(const std::string& line, TElementNr focus);
+
 // Rows of cells as tab-separated text, one line per row, each ending in a
 // newline. Tabs and line breaks inside a cell become spaces.
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows);
 
-// The whole table as tab-separated text with a header row, values as the
-// table shows them without the old ones.
+// The whole table as rows of cells, a header row first, values as the table
+// shows them without the old ones; and as tab-separated text.
+std::vector<std::vector<std::string>> tableRows(const TRecords& now);
 std::string tableText(const TRecords& now);
 
 // Where the records window's frame goes: beside the main window's frame where

@@ -47,7 +47,7 @@ TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCou
     for (TElementNr n = 1; n <= maxElement; ++n)
         table_.SetRowHeader(static_cast<int>(n) - 1, catalogue::num(n), sentences::element(n));
     recordTable::snapshot(shown_);
-    before_ = shown_;
+    before_ = settled_ = shown_;
     line_ = catalogue::tr(NV_TEXT("records", "The records as they are now; each step will show what it changed."));
     table_.SetLine(line_);
     fill();
@@ -71,8 +71,9 @@ void TRecordsView::Show(bool activate) {
 
 const std::string& TRecordsView::Step(const recordTable::TStep& step) {
     stepMade_ = true;
-    before_ = shown_;
+    before_ = settled_;
     recordTable::snapshot(shown_);
+    settleSoon();
     line_ = recordTable::stepLine(step, recordTable::compare(before_, shown_));
     followedElement_ = 0;
     followedField_ = fdCount;
@@ -88,7 +89,17 @@ const std::string& TRecordsView::Step(const recordTable::TStep& step) {
 void TRecordsView::Refresh() {
     recordTable::snapshot(shown_);
     if (!stepMade_) before_ = shown_;
+    settleSoon();
     fill();
+}
+
+void TRecordsView::settleSoon() {
+    if (settling_) return;
+    settling_ = true;
+    table_.AfterEvents([this] {
+        settling_ = false;
+        recordTable::snapshot(settled_);
+    });
 }
 
 std::string TRecordsView::Text() const { return recordTable::tableText(shown_); }
@@ -106,14 +117,14 @@ void TRecordsView::fill() {
             if (n == followedElement_ && f == followedField_) key.marks |= cmFollowed;
             if (key == keys_[n][f]) continue;
             keys_[n][f] = key;
-            table_.SetCell(static_cast<int>(n) - 1, f, cell(n, static_cast<TField>(f), key));
+            table_.SetCell(static_cast<int>(n) - 1, f, cell(static_cast<TField>(f), key));
         }
     }
 }
 
 // A changed cell shows its old value too, and says it; the followed field and
 // the two rows have colours of their own, and the focus's row is bold.
-TTableCell TRecordsView::cell(TElementNr, TField f, const TCellKey& key) const {
+TTableCell TRecordsView::cell(TField f, const TCellKey& key) {
     TTableCell c;
     c.text = recordTable::cellText(f, key.before, key.after);
     std::vector<std::string> said;
@@ -179,11 +190,13 @@ void TForm1::recordsKeyDown(uint16_t key, TShiftState shift) {
     if (letterOrDigit) KeyDown(key, shift);
 }
 
-void TForm1::tellStep(const recordTable::TStep& step, const std::string& sentence) {
-    if (recordsView)
-        tell(recordsView->Step(step));
-    else
-        tell(sentence);
+void TForm1::tellStep(const recordTable::TStep& step, const std::string& sentence, TElementNr focus) {
+    if (recordsView) {
+        const std::string& line = recordsView->Step(step);
+        tell(focus != 0 ? recordTable::withFocus(line, focus) : line);
+    } else {
+        tell(focus != 0 ? sentences::focusAfter(sentence, focus) : sentence);
+    }
 }
 
 void TForm1::refreshRecords() {

@@ -20,8 +20,9 @@ public:
     // Beside the form, where the screen has room; `activate`: it takes the keys.
     void Show(bool activate);
 
-    // A step was made: what it changed against the records shown before it,
-    // the line that says it, the highlights. Returns the line.
+    // A step was made: what it changed against the records as they were when
+    // the events handled before this one were done, the line that says it,
+    // the highlights. Returns the line.
     const std::string& Step(const recordTable::TStep& step);
     // The records, the mark or the keyboard focus may have changed with no
     // step (the picture laid out again): the cells follow; the old values stay
@@ -32,8 +33,6 @@ public:
     std::string Text() const;
 
     TTableWindow& Table() { return table_; }
-    const recordTable::TRecords& Before() const { return before_; }
-    const recordTable::TRecords& Shown() const { return shown_; }
 
 private:
     // What decides a cell's look; a cell whose key is unchanged is not set again.
@@ -43,11 +42,16 @@ private:
         bool operator==(const TCellKey&) const = default;
     };
     void fill();
-    TTableCell cell(TElementNr n, recordTable::TField f, const TCellKey& key) const;
+    // Once the events being handled are done, the records as they are then
+    // are what the next step is compared with.
+    void settleSoon();
+    static TTableCell cell(recordTable::TField f, const TCellKey& key);
 
     TForm1* form_;
     TTableWindow table_;
-    recordTable::TRecords before_{}, shown_{};
+    // Before the last step; at the end of the last events handled; now.
+    recordTable::TRecords before_{}, settled_{}, shown_{};
+    bool settling_ = false;
     TElementNr followedElement_ = 0;
     recordTable::TField followedField_ = recordTable::fdCount;
     std::string line_;

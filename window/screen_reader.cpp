@@ -88,7 +88,8 @@ void TForm1::describeControls() {
     treebox->Accessible.listItems = [this](std::vector<TAccessibleItem>& items) {
         for (TElementNr n = 1; n <= maxElement; ++n) {
             if (overviewShown) {
-                items.push_back({sentences::element(n), sentences::overviewDescription(n), overviewCellRect(n)});
+                items.push_back(
+                    {sentences::element(n), sentences::overviewDescription(n, CurrentTheme()), overviewCellRect(n)});
             } else {
                 items.push_back({sentences::element(n), sentences::elementDescription(n),
                                  rules::hasPlace(n) ? elementRect(n) : TRect{}});

@@ -180,10 +180,10 @@ std::string elementDescription(uint32_t n) {
                   {n2s(e.parent), n2s(e.child), n2s(e.next), n2s(e.previous), n2s(e.x), n2s(e.y)});
 }
 
-std::string overviewDescription(uint32_t n) {
+std::string overviewDescription(uint32_t n, TThemeKind theme) {
     const TElement& e = elements[n];
     const std::string p = n2s(e.parent), c = n2s(e.child), x = n2s(e.next), v = n2s(e.previous);
-    return format(linkStatusRow(linkStatus(n)).cell, {p, c, x, v});
+    return format(linkStatusRow(linkStatus(n)).cell[theme < themeCount ? theme : tkLight], {p, c, x, v});
 }
 
 std::string journalWords(const TJournalEntry& e) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/theme.h"
 #include "tree/tree_unit.h"
 #include "window/rules.h"
 
@@ -60,8 +61,9 @@ std::string pageOpening();
 
 // Element n in the tree picture: its links and place, "free", or "set aside".
 std::string elementDescription(uint32_t n);
-// Element n's cell in the overview: its colour in words and its four links.
-std::string overviewDescription(uint32_t n);
+// Element n's cell in the overview: its colour in the theme in words and its
+// four links.
+std::string overviewDescription(uint32_t n, TThemeKind theme = tkLight);
 // Journal entry e in words, its codes spelled out.
 std::string journalWords(const tree_unit::TJournalEntry& e);
 

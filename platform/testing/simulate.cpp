@@ -64,6 +64,8 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y) {
     processEvents();
 }
 
+bool pressHeld() { return TControlWidget::pressHeld(); }
+
 // Each event a millisecond after the one before, as a quick hand makes them (the
 // test library's own double click gives all four one time stamp); the clock
 // then moves on past the double-click interval, so that the next press starts
@@ -191,6 +193,11 @@ std::vector<TextCell> textCells(TForm* form) {
 void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift) {
     const auto [k, mods] = toQtKey(key, shift);
     QTest::keyClick(tableViewOf(window), k, mods);
+    processEvents();
+}
+
+void closeFromFrame(TTableWindow& window) {
+    tableFrameOf(window)->close();
     processEvents();
 }
 

@@ -19,6 +19,9 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y);
 // Two presses and releases in quick succession at one point, which the window
 // system reports with a double click after the second press.
 void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
+// Whether the layer holds a mouse press, as its presses and releases and the
+// presses it gave up have left it.
+bool pressHeld();
 // A key pressed and released while the form is the active window; key is a
 // code of OnKeyDown, shift may hold ssShift and ssCtrl.
 void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
@@ -58,6 +61,9 @@ std::vector<TextCell> textCells(TForm* form);
 
 // A key pressed and released in a table window's table.
 void keyPressIn(TTableWindow& window, uint16_t key, TShiftState shift = 0);
+// The table window closed from its frame, as the window manager's close
+// button closes it.
+void closeFromFrame(TTableWindow& window);
 
 // A table window's table as a screen reader reads it: its role is a table,
 // its name, its size, and each cell's name, description and headers.

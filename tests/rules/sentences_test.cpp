@@ -176,4 +176,11 @@ TEST(Sentences, ElementAndCellDescriptions) {
     ASSERT_EQ(rules::deleteSource(2), rules::rfNone);
     EXPECT_EQ(sentences::elementDescription(2), "set aside");
     EXPECT_EQ(sentences::overviewDescription(2), "red, not linked back: parent 1, child 0, next 0, previous 0");
+    // The colours the cells have in the other themes.
+    EXPECT_EQ(sentences::overviewDescription(1, tkDark), "light grey, linked: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(sentences::overviewDescription(3, tkDark), "green, free: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(sentences::overviewDescription(1, tkContrast), "white, linked: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(sentences::overviewDescription(3, tkContrast), "grey, free: parent 0, child 0, next 0, previous 0");
+    EXPECT_EQ(sentences::overviewDescription(2, tkContrast),
+              "yellow, not linked back: parent 1, child 0, next 0, previous 0");
 }

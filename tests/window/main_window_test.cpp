@@ -291,6 +291,26 @@ TEST_F(MainWindowTest, MenuCaptionWiderThanItsButtonIsClippedNotLost) {
     c->Font.Height = 20;
 }
 
+// A window freed while one of its controls holds a press leaves no holder
+// behind: the next press in another window is a press of its own, and its
+// release works as ever.
+TEST_F(MainWindowTest, AWindowFreedWithAButtonHeldLeavesNoPressBehind) {
+    auto* other = new TForm1;
+    other->DoCreate();
+    other->Show();
+    simulate::processEvents();
+    const int x = other->treebox->Left() + 30, y = other->treebox->Top() + 15;
+    simulate::mouseMove(other, x, y);
+    simulate::mousePress(other, mbLeft, x, y);
+    FreeForm(other);
+    // The button comes up over the window that is left.
+    simulate::mouseRelease(form, mbLeft, 300, 600);
+    form->drawTree();
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    EXPECT_EQ(shape(), "1(2)");
+}
+
 TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
     // A box of element 2 over an empty place, on the screen only, as a drag
     // draws it.

@@ -110,6 +110,32 @@ TEST_F(RecordsWindow, ArrowsMoveThroughTheCellsCtrlCCopiesEscAndRClose) {
     EXPECT_EQ(form->recordsView, nullptr);
 }
 
+// With the keys, the line is said with where the focus went: after a
+// deletion to where the element hung, after an undo to the element put back.
+TEST_F(RecordsWindow, TheLineIsSaidWithWhereTheKeysFocusWent) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    simulate::keyPress(form, '7');
+    simulate::keyPress(form, vkRight);
+    simulate::keyPress(form, vkSpace);
+    EXPECT_EQ(told(),
+              "del 2 (Pa1): element 2 left the tree and is set aside with its subtree. Changed: element 1 child 2 -> "
+              "0; element 2 state in the tree -> set aside. The focus is on element 1.");
+    simulate::keyPress(form, 'Z', ssCtrl);
+    EXPECT_EQ(told(),
+              "undo: the last edit taken back. Changed: element 1 child 0 -> 2; element 2 state set aside -> in the "
+              "tree. The focus is on element 2.");
+}
+
+// Closed from its frame, it is gone as with R, and the main window takes the
+// keys again.
+TEST_F(RecordsWindow, ClosedFromItsFrameIsGone) {
+    simulate::closeFromFrame(table());
+    EXPECT_EQ(form->recordsView, nullptr);
+    simulate::keyPress(form, 'R');
+    EXPECT_NE(form->recordsView, nullptr);
+}
+
 // The row of the keyboard focus in the tree picture is bold, once keys show it.
 TEST_F(RecordsWindow, ShowsTheKeyboardFocusRow) {
     chooseMode(emPlaceChildA);
