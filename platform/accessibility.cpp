@@ -338,12 +338,14 @@ private:
                 QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&e);
             }
-            // Not for the focused item: the toolkit's bridge sends the item
-            // instead of its description, on which a screen reader that
-            // presents the focused object's new description fails; the
-            // window's sentence tells what changed, and the description is
-            // read afresh whenever it is asked for.
-            if (a.description != b.description && !itemFocused(static_cast<int>(i))) {
+            // Not for the item that has the focus, or had it until now: the
+            // toolkit's bridge sends the item instead of its description, on
+            // which a screen reader that presents the focused object's new
+            // description fails; the window's sentence tells what changed,
+            // and the description is read afresh whenever it is asked for.
+            const bool focusedOne = widget()->hasFocus() && (static_cast<int>(i) == now.focusedItem ||
+                                                             static_cast<int>(i) == told_.focusedItem);
+            if (a.description != b.description && !focusedOne) {
                 QAccessibleEvent e(item(static_cast<int>(i)), QAccessible::DescriptionChanged);
                 QAccessible::updateAccessibility(&e);
             }

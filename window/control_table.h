@@ -187,7 +187,11 @@ constexpr bool eventsFitKinds() {
     }
     return true;
 }
+// The undefined-behaviour sanitizer's null checks make a comparison of a member
+// function's address with nullptr no constant expression; the plain build checks.
+#ifndef NORVANT_SANITIZED
 static_assert(eventsFitKinds(), "a row has an event or a setting its kind of control does not have");
+#endif
 
 // Every place in the focus order from 1 to the number of stops, each once.
 constexpr bool focusOrderWhole() {

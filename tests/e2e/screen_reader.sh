@@ -60,8 +60,6 @@ grep -q $'object:state-changed:checked\tradio button\tplaceChild-A\t1' "$events"
   fail "the chosen mode was not announced; events in $events"
 grep -q $'focus:\tlist item\telement 2' "$events" ||
   fail "the focus on element 2 was not announced; events in $events"
-grep -q $'object:property-change:accessible-description\tlist item\telement 1' "$events" ||
-  fail "the new links of element 1 were not announced; events in $events"
 
 # Listen again: the undo that takes the journal line away, the same refusal
 # twice, and Tab into the mode menu and, backwards, into the tree picture.
@@ -75,6 +73,10 @@ for k in ctrl+z 1 Home space space Tab Tab shift+Tab shift+Tab; do
 done
 wait "$listener" || true
 
+# The root's links changed while the focus was elsewhere: its new description
+# is announced (the focused item's is not, see the layer).
+grep -q $'object:property-change:accessible-description\tlist item\telement 1' "$events2" ||
+  fail "the new links of element 1 were not announced; events in $events2"
 grep -q $'object:children-changed:remove\tlist\tjournal' "$events2" ||
   fail "the journal line that undo took away was not announced; events in $events2"
 refused=$(grep -c -P '^object:state-changed:showing\tnotification\tnot possible for element 1\t1\t' "$events2" || true)
