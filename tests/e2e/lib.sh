@@ -230,7 +230,7 @@ move() {
 }
 
 # A move onto a point that always reports motion, even if the pointer is
-# already there: the tree picture acts on the box the mouse last moved over.
+# already there: the cursor's shape follows the box under it.
 hover() {
   move $(($1 - 1)) $(($2 - 1))
   move "$1" "$2"
