@@ -867,6 +867,10 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
         <source>%1 The focus is on element %2.</source>
         <translation>%1 Der Fokus liegt auf Element %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>scan</name>
