@@ -2,6 +2,7 @@
 // name and icon on the desktop.
 #include "platform/desktop.h"
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -249,6 +250,19 @@ private:
             mode = XCB_PROP_MODE_APPEND;
             xcb_change_property(c, mode, static_cast<xcb_window_t>(window), atom_, XCB_ATOM_CARDINAL, 32,
                                 static_cast<uint32_t>(p.size) * static_cast<uint32_t>(p.size), p.argb);
+        }
+        xcb_flush(c);
+        // The pictures are read-only pages of the program file: once sent,
+        // they need not stay in memory, and are read again should another
+        // window ask for them.
+        const long page = sysconf(_SC_PAGESIZE);
+        for (const TIconPicture& p : pictures_) {
+            const auto begin = reinterpret_cast<uintptr_t>(p.argb);
+            const uintptr_t end = begin + sizeof(uint32_t) * static_cast<size_t>(p.size) * static_cast<size_t>(p.size);
+            const uintptr_t first = (begin + static_cast<uintptr_t>(page) - 1) / static_cast<uintptr_t>(page) *
+                                    static_cast<uintptr_t>(page);
+            const uintptr_t last = end / static_cast<uintptr_t>(page) * static_cast<uintptr_t>(page);
+            if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
         }
     }
 

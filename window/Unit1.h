@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/rixArrayBtn.h"
 #include "platform/dialogs.h"
@@ -38,6 +39,9 @@
 #include "window/session_io.h"
 
 class TRecordsView;
+namespace controlTable {
+struct Row;
+}
 
 // The font of every text the window draws.
 inline constexpr const char* fontName = "arial";
@@ -143,9 +147,14 @@ public:
     void drawOverview();
     void showOverviewItems(bool shown);
 
-    // What a screen reader hears: the controls' roles, names and
-    // descriptions (also their tooltips), and the message line's sentence.
-    void describeControls();
+    // What a screen reader hears: a control's role, name and description
+    // (also its tooltip) from its row, the row before it naming a field; the
+    // items of the menu, the journal view and the tree picture; the tree
+    // picture's name, which the overview changes.
+    void describeControl(TControl* control, const controlTable::Row& row, const controlTable::Row* before);
+    void menuItems(std::vector<TAccessibleItem>& items);
+    void journalItems(std::vector<TAccessibleItem>& items);
+    void treeItems(std::vector<TAccessibleItem>& items);
     void nameTreePicture();
     // What the last action did, said to a screen reader: the one channel of
     // every spoken outcome. The last sentence of a key or a click is heard.
