@@ -557,7 +557,8 @@
         <source>With no option, Norvant opens its window. The guide for learners is in
 %1 and in the manual page norvant(1).</source>
         <translation>Ohne Option öffnet Norvant sein Fenster. Die englische Anleitung für Lernende
-steht in %1 und auf der Handbuchseite norvant(1).</translation>
+steht in %1
+und auf der Handbuchseite norvant(1).</translation>
     </message>
     <message>
         <source>norvant: unknown argument &apos;%1&apos;; see &apos;norvant --help&apos;</source>
@@ -566,8 +567,9 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
     <message>
         <source>  --theme    light, dark or contrast (black and white, for low vision);
              without it the desktop chooses: dark on a dark desktop</source>
-        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei Sehschwäche);
-             ohne Angabe wählt der Desktop, auf einem dunklen Desktop dark</translation>
+        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei
+             Sehschwäche); ohne die Option entscheidet der Desktop: auf einem
+             dunklen Desktop dark</translation>
     </message>
     <message>
         <source>norvant: &apos;--theme&apos; needs a theme: light, dark or contrast</source>
@@ -581,8 +583,8 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
         <source>Norvant teaches how a tree is stored in a fixed table of records: build a tree
 by dragging boxes, walk it step by step, undo edits, read each record&apos;s links.</source>
         <translation>Norvant zeigt, wie ein Baum in einer festen Tabelle von Datensätzen gespeichert
-wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen,
-Änderungen zurücknehmen, die Verweise jedes Datensatzes lesen.</translation>
+wird: Sie bauen ihn durch Ziehen von Kästchen auf, durchlaufen ihn Schritt für
+Schritt, nehmen Änderungen zurück und lesen die Verweise jedes Datensatzes.</translation>
     </message>
     <message>
         <source>  --help     print this help and exit</source>
@@ -594,7 +596,7 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>  --records  open the records window beside the main window at start</source>
-        <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
+        <translation>  --records  beim Start das Datensatzfenster neben dem Hauptfenster öffnen</translation>
     </message>
     <message>
         <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]</source>
