@@ -3,7 +3,8 @@
 // its controls, the views, the records window's cells and the logo draw with is
 // one role of this table; code names a role (clMarkedFace), never a colour
 // value, and the role is resolved against the current theme when it is drawn,
-// the way system colours are resolved against the palette. No Qt header is visible from here.
+// the way system colours are resolved against the palette. No Qt header is
+// visible from here.
 #pragma once
 
 #include <array>
