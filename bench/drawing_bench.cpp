@@ -3,7 +3,8 @@
 //   clear+copy  the floor of a redraw: clearTreeBitmap, the cleared bitmap's
 //               pixels made, and the whole bitmap handed to the treebox, the
 //               steps drawTree cannot skip;
-//   drawTree    the whole picture laid out and drawn, then copied;
+//   drawTree    the whole picture laid out and drawn from a cleared bitmap,
+//               then handed to the treebox;
 //   drag move   what a mouse move while dragging does: restoreDragRect, then
 //               drawDragBox at the new point;
 //   records update  what the open records window does after an edit: the
@@ -119,7 +120,13 @@ void clearAndCopy(benchmark::State& state) {
 }
 
 void drawTree(benchmark::State& state) {
-    for (auto _ : state) timed(state, [] { form->drawTree(); });
+    // From a cleared bitmap, so that all of the picture is drawn; the same
+    // tree drawn again would change nothing and draw nothing.
+    for (auto _ : state)
+        timed(state, [] {
+            form->clearTreeBitmap();
+            form->drawTree();
+        });
 }
 
 // The drag of element 30 from its box, the pointer 12 and 8 pixels inside it,
@@ -217,10 +224,25 @@ int main(int argc, char** argv) {
     simulate::processEvents();
     checkFullTree();
 
-    benchmark::RegisterBenchmark("clear+copy", clearAndCopy)->Unit(benchmark::kMicrosecond)->UseManualTime();
-    benchmark::RegisterBenchmark("drawTree", drawTree)->Unit(benchmark::kMicrosecond)->UseManualTime();
-    benchmark::RegisterBenchmark("drag move", dragMove)->Unit(benchmark::kMicrosecond)->UseManualTime();
-    benchmark::RegisterBenchmark("records update", recordsUpdate)->Unit(benchmark::kMicrosecond)->UseManualTime();
+    // A fixed count of steps in each repetition: counted by the steps' own
+    // time alone, a cheap step would be repeated until its untimed repaints
+    // took minutes.
+    benchmark::RegisterBenchmark("clear+copy", clearAndCopy)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(1000);
+    benchmark::RegisterBenchmark("drawTree", drawTree)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(1000);
+    benchmark::RegisterBenchmark("drag move", dragMove)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(10000);
+    benchmark::RegisterBenchmark("records update", recordsUpdate)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime()
+        ->Iterations(1000);
 
     // Defaults first, so that the caller's flags override them.
     std::vector<char*> args{argv[0]};

@@ -219,16 +219,20 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     close(fds[1]);
     std::string out;
     pollfd p{fds[0], POLLIN, 0};
+    bool ended = false;  // the child closed its output: it is ending
     while (poll(&p, 1, runTimeoutMs) > 0) {
         char buf[256];
         const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     close(fds[0]);
+    if (!ended) kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
-    if (waitpid(pid, &status, WNOHANG) == 0) kill(pid, SIGKILL);
     wait4(pid, &status, 0, &usage);
     if (peakKib != nullptr) *peakKib = usage.ru_maxrss;
     const size_t k = out.find(key);

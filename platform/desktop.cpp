@@ -2,6 +2,7 @@
 // name and icon on the desktop.
 #include "platform/desktop.h"
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -213,13 +214,7 @@ namespace {
 // the window system takes the size it needs.
 class X11Icon : public QObject {
 public:
-    explicit X11Icon(std::span<const TIconPicture> pictures) {
-        for (const TIconPicture& p : pictures) {
-            data_.push_back(static_cast<uint32_t>(p.size));
-            data_.push_back(static_cast<uint32_t>(p.size));
-            data_.insert(data_.end(), p.argb, p.argb + static_cast<size_t>(p.size) * static_cast<size_t>(p.size));
-        }
-    }
+    explicit X11Icon(std::span<const TIconPicture> pictures) : pictures_(pictures) {}
 
     // The toolkit, which has no icon of its own to give, clears the property
     // as it makes each widget's window and then tells the window of its (empty)
@@ -237,7 +232,7 @@ private:
     void put(WId window) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
-        if (c == nullptr || data_.empty()) return;
+        if (c == nullptr || pictures_.empty()) return;
         if (atom_ == 0) {
             const char name[] = "_NET_WM_ICON";
             xcb_intern_atom_reply_t* r =
@@ -246,11 +241,32 @@ private:
             std::free(r);
             if (atom_ == 0) return;
         }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom_, XCB_ATOM_CARDINAL, 32,
-                            static_cast<uint32_t>(data_.size()), data_.data());
+        // Each picture's size and then its pixels, appended straight from
+        // the program's own table, which is not copied first.
+        uint8_t mode = XCB_PROP_MODE_REPLACE;
+        for (const TIconPicture& p : pictures_) {
+            const uint32_t size[2] = {static_cast<uint32_t>(p.size), static_cast<uint32_t>(p.size)};
+            xcb_change_property(c, mode, static_cast<xcb_window_t>(window), atom_, XCB_ATOM_CARDINAL, 32, 2, size);
+            mode = XCB_PROP_MODE_APPEND;
+            xcb_change_property(c, mode, static_cast<xcb_window_t>(window), atom_, XCB_ATOM_CARDINAL, 32,
+                                static_cast<uint32_t>(p.size) * static_cast<uint32_t>(p.size), p.argb);
+        }
+        xcb_flush(c);
+        // The pictures are read-only pages of the program file: once sent,
+        // they need not stay in memory, and are read again should another
+        // window ask for them.
+        const long page = sysconf(_SC_PAGESIZE);
+        for (const TIconPicture& p : pictures_) {
+            const auto begin = reinterpret_cast<uintptr_t>(p.argb);
+            const uintptr_t end = begin + sizeof(uint32_t) * static_cast<size_t>(p.size) * static_cast<size_t>(p.size);
+            const uintptr_t first = (begin + static_cast<uintptr_t>(page) - 1) / static_cast<uintptr_t>(page) *
+                                    static_cast<uintptr_t>(page);
+            const uintptr_t last = end / static_cast<uintptr_t>(page) * static_cast<uintptr_t>(page);
+            if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        }
     }
 
-    std::vector<uint32_t> data_;
+    std::span<const TIconPicture> pictures_;
     xcb_atom_t atom_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QUrl>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <cmath>
 
@@ -196,6 +197,13 @@ void TApplication::Initialize() {
             // The toolkit sets its scale once, as it starts: it starts again
             // with the screens' own scales off and k as its one factor, so
             // that the ratio is k exactly.
+            // An X server whose last client leaves starts afresh and refuses
+            // connections meanwhile; on a display with no other client the
+            // toolkit's new connection would race that reset and abort. A
+            // connection of our own, held until the toolkit is back, keeps
+            // the server as it is.
+            xcb_connection_t* held = nullptr;
+            if (QGuiApplication::platformName() == QLatin1String("xcb")) held = xcb_connect(nullptr, nullptr);
             impl_->app.reset();
             qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
             qunsetenv("QT_SCREEN_SCALE_FACTORS");
@@ -204,6 +212,7 @@ void TApplication::Initialize() {
             else
                 qunsetenv("QT_SCALE_FACTOR");
             StartToolkit();
+            if (held != nullptr) xcb_disconnect(held);
             facts_.scale = k;
             facts_.fitted = true;
         }

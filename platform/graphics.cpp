@@ -413,11 +413,24 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     QImage shape(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     drawRoundRect(shape, QPoint(0, 0), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+    // Each run of equal covered pixels of a row goes on as one band of k
+    // device rows; the surface holds all of onSurface, so no clipping is left.
+    uchar* const bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    const QPoint origin = s.area.topLeft();
     for (int y = onSurface.top(); y <= onSurface.bottom(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(shape.constScanLine(y - y1));
-        for (int x = onSurface.left(); x <= onSurface.right(); ++x) {
+        for (int x = onSurface.left(); x <= onSurface.right();) {
             const QRgb v = in[x - x1];
-            if (qAlpha(v) == 255) fillDevice(s, s.toDevice(QRect(x, y, 1, 1)), v);
+            int end = x + 1;
+            while (end <= onSurface.right() && in[end - x1] == v) ++end;
+            if (qAlpha(v) == 255) {
+                for (int row = 0; row < k; ++row) {
+                    auto* out = reinterpret_cast<QRgb*>(bits + ((y - origin.y()) * k + row) * stride);
+                    std::fill(out + (x - origin.x()) * k, out + (end - origin.x()) * k, v);
+                }
+            }
+            x = end;
         }
     }
     s.changed(s.toDevice(onSurface));

@@ -16,7 +16,7 @@
     <name>buttons</name>
     <message>
         <source>click or press Space: empty the tree and the journal, which cannot be undone</source>
-        <translation>Klicken oder Leertaste: leert den Baum und das Journal, was sich nicht rückgängig machen lässt</translation>
+        <translation>Klicken oder Leertaste: leert den Baum und das Journal; das lässt sich nicht rückgängig machen</translation>
     </message>
     <message>
         <source>key L or a click: while on, the edits that follow are undone together</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>click or press Space: free what the journal holds aside, which cannot be undone</source>
-        <translation>Klicken oder Leertaste: gibt frei, was das Journal zurückhält, was sich nicht rückgängig machen lässt</translation>
+        <translation>Klicken oder Leertaste: gibt frei, was das Journal beiseitegelegt hat; das lässt sich nicht rückgängig machen</translation>
     </message>
     <message>
         <source>key E, or hold down with the mouse: show the links of all 50 elements</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>element %1 took the place of element %2, which is set aside</source>
-        <translation>Element %1 hat den Platz von Element %2 eingenommen, das beiseitegelegt ist</translation>
+        <translation>Element %1 hat den Platz von Element %2 eingenommen, das beiseitegelegt wurde</translation>
     </message>
     <message>
         <source>element %1 deleted and set aside with its subtree</source>
@@ -216,6 +216,82 @@
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>Norvant trees</source>
+        <translation>Norvant-Bäume</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>Norvant was not closed properly last time: restore the tree it was showing?</source>
+        <translation>Norvant wurde beim letzten Mal nicht richtig beendet: Soll der Baum von damals wiederhergestellt werden?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>the tree of the last session restored</source>
+        <translation>Der Baum der letzten Sitzung ist wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Sollen die Änderungen an %1 vor dem Schließen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Sollen die Änderungen an %1 gespeichert werden, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Open a tree</source>
+        <translation>Baum öffnen</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 ist geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2), so the tree is still unsaved</source>
+        <translation>%1 konnte nicht gespeichert werden (%2), der Baum ist also weiterhin ungesichert</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 ist gespeichert</translation>
+    </message>
+    <message>
+        <source>Save the tree</source>
+        <translation>Baum speichern</translation>
+    </message>
+    <message>
+        <source>Export the tree picture</source>
+        <translation>Baumdarstellung exportieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be saved as %1: %2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the tree picture saved as %1</source>
+        <translation>Die Baumdarstellung ist als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the 50 records copied as a table</source>
+        <translation>Die 50 Datensätze sind als Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>journal</name>
@@ -225,7 +301,7 @@
     </message>
     <message>
         <source>one line per edit, the newest at the bottom; Up and Down read the lines</source>
-        <translation>Eine Zeile je Änderung, die neueste unten; Pfeil auf und ab lesen die Zeilen</translation>
+        <translation>Eine Zeile je Änderung, die neueste unten; die Pfeiltasten auf und ab lesen die Zeilen vor</translation>
     </message>
     <message>
         <source>journal purged, no element freed</source>
@@ -241,11 +317,11 @@
     </message>
     <message>
         <source>link on: the edits that follow are undone together</source>
-        <translation>Verknüpfen ein: die folgenden Änderungen werden gemeinsam rückgängig gemacht</translation>
+        <translation>Verknüpfen ein: Die folgenden Änderungen werden gemeinsam rückgängig gemacht</translation>
     </message>
     <message>
         <source>link off: the group of linked edits ends</source>
-        <translation>Verknüpfen aus: die Gruppe verknüpfter Änderungen endet</translation>
+        <translation>Verknüpfen aus: Die Gruppe verknüpfter Änderungen endet</translation>
     </message>
     <message>
         <source>element %1 inserted as next sibling</source>
@@ -351,6 +427,29 @@
     </message>
 </context>
 <context>
+    <name>menu</name>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Bild exportieren …</translation>
+    </message>
+    <message>
+        <source>Copy Records</source>
+        <translation>Datensätze kopieren</translation>
+    </message>
+</context>
+<context>
     <name>messages</name>
     <message>
         <source>not possible for element 1</source>
@@ -389,27 +488,27 @@
     <name>modes</name>
     <message>
         <source>key 1; drag a box onto another, or press Space on both: it becomes the target&apos;s next sibling</source>
-        <translation>Taste 1; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das nächste Geschwister des Ziels</translation>
+        <translation>Taste 1; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: Es wird das nächste Geschwister des Ziels</translation>
     </message>
     <message>
         <source>key 2; drag a box onto another, or press Space on both: it becomes the target&apos;s previous sibling</source>
-        <translation>Taste 2; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das vorherige Geschwister des Ziels</translation>
+        <translation>Taste 2; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: Es wird das vorherige Geschwister des Ziels</translation>
     </message>
     <message>
         <source>key 3; drag a box onto another, or press Space on both: it becomes the target&apos;s last child</source>
-        <translation>Taste 3; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das letzte Kind des Ziels</translation>
+        <translation>Taste 3; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: Es wird das letzte Kind des Ziels</translation>
     </message>
     <message>
         <source>key 4; drag a box onto another, or press Space on both: it becomes the target&apos;s first child</source>
-        <translation>Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das erste Kind des Ziels</translation>
+        <translation>Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: Es wird das erste Kind des Ziels</translation>
     </message>
     <message>
         <source>key 5; drag a free box onto an element, or press Space on both: it takes that element&apos;s place</source>
-        <translation>Taste 5; ein freies Kästchen auf ein Element ziehen oder auf beiden die Leertaste drücken: es nimmt den Platz dieses Elements ein</translation>
+        <translation>Taste 5; ein freies Kästchen auf ein Element ziehen oder auf beiden die Leertaste drücken: Es nimmt den Platz dieses Elements ein</translation>
     </message>
     <message>
         <source>key 6; click or press Space on a box to mark it and show its fields, again to clear the mark</source>
-        <translation>Taste 6; ein Kästchen anklicken oder darauf die Leertaste drücken, um es zu markieren und seine Felder zu zeigen, ein zweites Mal hebt die Markierung auf</translation>
+        <translation>Taste 6; ein Kästchen anklicken oder darauf die Leertaste drücken, um es zu markieren und seine Felder zu zeigen, ein zweites Mal, um die Markierung aufzuheben</translation>
     </message>
     <message>
         <source>key 7; click or press Space on a box to delete it with its subtree</source>
@@ -421,31 +520,31 @@
     </message>
     <message>
         <source>%1 chosen: the source becomes the next sibling of the target</source>
-        <translation>%1 gewählt: die Quelle wird das nächste Geschwister des Ziels</translation>
+        <translation>%1 gewählt: Die Quelle wird das nächste Geschwister des Ziels</translation>
     </message>
     <message>
         <source>%1 chosen: the source becomes the previous sibling of the target</source>
-        <translation>%1 gewählt: die Quelle wird das vorherige Geschwister des Ziels</translation>
+        <translation>%1 gewählt: Die Quelle wird das vorherige Geschwister des Ziels</translation>
     </message>
     <message>
         <source>%1 chosen: the source becomes the last child of the target</source>
-        <translation>%1 gewählt: die Quelle wird das letzte Kind des Ziels</translation>
+        <translation>%1 gewählt: Die Quelle wird das letzte Kind des Ziels</translation>
     </message>
     <message>
         <source>%1 chosen: the source becomes the first child of the target</source>
-        <translation>%1 gewählt: die Quelle wird das erste Kind des Ziels</translation>
+        <translation>%1 gewählt: Die Quelle wird das erste Kind des Ziels</translation>
     </message>
     <message>
         <source>%1 chosen: a free source takes the target&apos;s place</source>
-        <translation>%1 gewählt: eine freie Quelle nimmt den Platz des Ziels ein</translation>
+        <translation>%1 gewählt: Eine freie Quelle nimmt den Platz des Ziels ein</translation>
     </message>
     <message>
         <source>%1 chosen: Space marks an element or clears its mark</source>
-        <translation>%1 gewählt: die Leertaste markiert ein Element oder hebt seine Markierung auf</translation>
+        <translation>%1 gewählt: Die Leertaste markiert ein Element oder hebt seine Markierung auf</translation>
     </message>
     <message>
         <source>%1 chosen: Space deletes an element with its subtree</source>
-        <translation>%1 gewählt: die Leertaste löscht ein Element mit seinem Teilbaum</translation>
+        <translation>%1 gewählt: Die Leertaste löscht ein Element mit seinem Teilbaum</translation>
     </message>
     <message>
         <source>no mode chosen</source>
@@ -458,7 +557,8 @@
         <source>With no option, Norvant opens its window. The guide for learners is in
 %1 and in the manual page norvant(1).</source>
         <translation>Ohne Option öffnet Norvant sein Fenster. Die englische Anleitung für Lernende
-steht in %1 und auf der Handbuchseite norvant(1).</translation>
+steht in %1
+und auf der Handbuchseite norvant(1).</translation>
     </message>
     <message>
         <source>norvant: unknown argument &apos;%1&apos;; see &apos;norvant --help&apos;</source>
@@ -467,8 +567,9 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
     <message>
         <source>  --theme    light, dark or contrast (black and white, for low vision);
              without it the desktop chooses: dark on a dark desktop</source>
-        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei Sehschwäche);
-             ohne Angabe wählt der Desktop, auf einem dunklen Desktop dark</translation>
+        <translation>  --theme    light (hell), dark (dunkel) oder contrast (schwarz-weiß, bei
+             Sehschwäche); ohne die Option entscheidet der Desktop: auf einem
+             dunklen Desktop dark</translation>
     </message>
     <message>
         <source>norvant: &apos;--theme&apos; needs a theme: light, dark or contrast</source>
@@ -482,8 +583,8 @@ steht in %1 und auf der Handbuchseite norvant(1).</translation>
         <source>Norvant teaches how a tree is stored in a fixed table of records: build a tree
 by dragging boxes, walk it step by step, undo edits, read each record&apos;s links.</source>
         <translation>Norvant zeigt, wie ein Baum in einer festen Tabelle von Datensätzen gespeichert
-wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen,
-Änderungen zurücknehmen, die Verweise jedes Datensatzes lesen.</translation>
+wird: Sie bauen ihn durch Ziehen von Kästchen auf, durchlaufen ihn Schritt für
+Schritt, nehmen Änderungen zurück und lesen die Verweise jedes Datensatzes.</translation>
     </message>
     <message>
         <source>  --help     print this help and exit</source>
@@ -494,27 +595,37 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <translation>  --version  die Version zeigen und beenden</translation>
     </message>
     <message>
-        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version]</source>
-        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version]</translation>
+        <source>  --records  open the records window beside the main window at start</source>
+        <translation>  --records  beim Start das Datensatzfenster neben dem Hauptfenster öffnen</translation>
     </message>
     <message>
-        <source>  --records  open the records window beside the main window at start</source>
-        <translation>  --records  beim Start das Fenster der Datensätze neben dem Hauptfenster öffnen</translation>
+        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]</source>
+        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] DATEI]</translation>
+    </message>
+    <message>
+        <source>With a FILE, the window opens the tree that file holds (after --, a name
+may begin with a dash).</source>
+        <translation>Mit einer DATEI öffnet das Fenster den Baum aus dieser Datei (nach -- darf
+ein Name auch mit einem Bindestrich beginnen).</translation>
+    </message>
+    <message>
+        <source>norvant: one file at a time: &apos;%1&apos; is one too many; see &apos;norvant --help&apos;</source>
+        <translation>norvant: nur eine Datei auf einmal: „%1“ ist eine zu viel; siehe „norvant --help“</translation>
     </message>
 </context>
 <context>
     <name>overview</name>
     <message>
         <source>the arrows move over the 50 records; E or Esc hides the overview</source>
-        <translation>Die Pfeiltasten bewegen sich über die 50 Datensätze; E oder Esc blendet die Übersicht aus</translation>
+        <translation>Die Pfeiltasten führen über die 50 Datensätze; E oder Esc blendet die Übersicht aus</translation>
     </message>
     <message>
         <source>element overview shown: the arrows move over its 50 cells, E or Esc hides it</source>
-        <translation>Elementübersicht eingeblendet: die Pfeiltasten bewegen sich über ihre 50 Zellen, E oder Esc blendet sie aus</translation>
+        <translation>Elementübersicht eingeblendet: Die Pfeiltasten führen über ihre 50 Zellen, E oder Esc blendet sie aus</translation>
     </message>
     <message>
         <source>element overview shown while the button is held</source>
-        <translation>Elementübersicht eingeblendet, solange die Schaltfläche gedrückt ist</translation>
+        <translation>Elementübersicht eingeblendet, solange die Schaltfläche gedrückt bleibt</translation>
     </message>
     <message>
         <source>element overview hidden, the tree picture is back</source>
@@ -624,7 +735,7 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>scan: from %1 up by its parent link to %2: %1 is the first of its siblings, so the walk goes up.</source>
-        <translation>scan: von %1 über den Verweis parent hinauf zu %2: %1 ist das erste seiner Geschwister, daher steigt der Durchlauf auf.</translation>
+        <translation>scan: von %1 über den Verweis parent hinauf zu %2: %1 ist das erste seiner Geschwister, daher geht der Durchlauf nach oben.</translation>
     </message>
     <message>
         <source>scan: from %1 on its next link to %2: the walk came up from the children of %1, so it goes on to the next sibling.</source>
@@ -632,15 +743,15 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>scan: from %1, back from its children and no next: back by its previous link to %2.</source>
-        <translation>scan: %1, zurück von seinen Kindern und ohne nächstes Geschwister: über den Verweis previous zurück zu %2.</translation>
+        <translation>scan: %1 ist von seinen Kindern zurück und hat kein nächstes Geschwister: über den Verweis previous zurück zu %2.</translation>
     </message>
     <message>
         <source>scan: from %1, back from its children, no next and no previous: up by its parent link to %2.</source>
-        <translation>scan: %1, zurück von seinen Kindern und ohne Geschwister: über den Verweis parent hinauf zu %2.</translation>
+        <translation>scan: %1 ist von seinen Kindern zurück und hat keine Geschwister: über den Verweis parent hinauf zu %2.</translation>
     </message>
     <message>
         <source>scan: no element marked, so the walk has nowhere to start.</source>
-        <translation>scan: Kein Element ist markiert, daher hat der Durchlauf keinen Anfang.</translation>
+        <translation>scan: Kein Element ist markiert, daher kann der Durchlauf nirgends beginnen.</translation>
     </message>
     <message>
         <source>scan: the walk has ended; mark an element to start a new walk there.</source>
@@ -652,27 +763,27 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>element %1 became the next sibling of element %2.</source>
-        <translation>Element %1 wurde das nächste Geschwister von Element %2.</translation>
+        <translation>Element %1 wurde zum nächsten Geschwister von Element %2.</translation>
     </message>
     <message>
         <source>element %1 became the previous sibling of element %2.</source>
-        <translation>Element %1 wurde das vorige Geschwister von Element %2.</translation>
+        <translation>Element %1 wurde zum vorherigen Geschwister von Element %2.</translation>
     </message>
     <message>
         <source>element %1 became the last child of element %2.</source>
-        <translation>Element %1 wurde das letzte Kind von Element %2.</translation>
+        <translation>Element %1 wurde zum letzten Kind von Element %2.</translation>
     </message>
     <message>
         <source>element %1 became the first child of element %2.</source>
-        <translation>Element %1 wurde das erste Kind von Element %2.</translation>
+        <translation>Element %1 wurde zum ersten Kind von Element %2.</translation>
     </message>
     <message>
         <source>element %1 took the place of element %2, which is set aside with its subtree.</source>
-        <translation>Element %1 nahm den Platz von Element %2 ein, das mit seinem Teilbaum beiseitegelegt ist.</translation>
+        <translation>Element %1 nahm den Platz von Element %2 ein, das mit seinem Teilbaum beiseitegelegt wurde.</translation>
     </message>
     <message>
         <source>element %1 left the tree and is set aside with its subtree.</source>
-        <translation>Element %1 verließ den Baum und ist mit seinem Teilbaum beiseitegelegt.</translation>
+        <translation>Element %1 hat den Baum verlassen und liegt mit seinem Teilbaum beiseite.</translation>
     </message>
     <message>
         <source>undo: the journal is empty, nothing to take back.</source>
@@ -680,11 +791,11 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>undo: the last edit taken back.</source>
-        <translation>undo: Die letzte Änderung ist zurückgenommen.</translation>
+        <translation>undo: Die letzte Änderung wurde zurückgenommen.</translation>
     </message>
     <message>
         <source>undo: %1 linked edits taken back.</source>
-        <translation>undo: %1 verknüpfte Änderungen sind zurückgenommen.</translation>
+        <translation>undo: %1 verknüpfte Änderungen wurden zurückgenommen.</translation>
     </message>
     <message>
         <source>mark: no element marked.</source>
@@ -700,11 +811,11 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>purge: the journal is empty; what it held aside is free.</source>
-        <translation>purge: Das Journal ist leer; was es beiseitegelegt hielt, ist frei.</translation>
+        <translation>purge: Das Journal ist leer; was es beiseitegelegt hatte, ist wieder frei.</translation>
     </message>
     <message>
         <source>init: element 1 alone, 49 free elements, the journal empty.</source>
-        <translation>init: Element 1 allein, 49 freie Elemente, das Journal leer.</translation>
+        <translation>init: Element 1 allein, 49 freie Elemente, leeres Journal.</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3</source>
@@ -758,6 +869,10 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
         <source>%1 The focus is on element %2.</source>
         <translation>%1 Der Fokus liegt auf Element %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>scan</name>
@@ -779,7 +894,7 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
     <message>
         <source>scan: the walk has ended at element %1</source>
-        <translation>scan: der Durchlauf ist bei Element %1 beendet</translation>
+        <translation>scan: Der Durchlauf ist bei Element %1 beendet</translation>
     </message>
 </context>
 <context>
@@ -802,10 +917,40 @@ wird: Baum durch Ziehen von Kästchen aufbauen, Schritt für Schritt durchlaufen
     </message>
 </context>
 <context>
+    <name>start</name>
+    <message>
+        <source>norvant: the display&apos;s colour depth of %1 bits is not supported; Norvant needs a display with 24-bit colour</source>
+        <translation>norvant: Eine Farbtiefe der Anzeige von %1 Bit wird nicht unterstützt; Norvant braucht eine Anzeige mit 24-Bit-Farbe</translation>
+    </message>
+    <message>
+        <source>norvant: no font was found, so no text can be drawn; the package fonts-liberation brings the one the window is made for</source>
+        <translation>norvant: Es wurde keine Schrift gefunden, daher kann kein Text gezeichnet werden; das Paket fonts-liberation bringt die Schrift mit, für die das Fenster gestaltet ist</translation>
+    </message>
+    <message>
+        <source>norvant: QT_SCALE_FACTOR=%1 is not a usable scale; give a number that makes the scale at least 1, such as 1 or 2</source>
+        <translation>norvant: QT_SCALE_FACTOR=%1 ist kein brauchbarer Maßstab; nötig ist eine Zahl, mit der der Maßstab mindestens 1 beträgt, etwa 1 oder 2</translation>
+    </message>
+    <message>
+        <source>norvant: with %1 the window would not fit this screen; it is drawn at scale %2, the largest at which it fits</source>
+        <translation>norvant: Mit %1 passt das Fenster nicht auf diesen Bildschirm; es wird im Maßstab %2 gezeichnet, dem größten, bei dem es passt</translation>
+    </message>
+</context>
+<context>
+    <name>title</name>
+    <message>
+        <source>%1 [modified] - Norvant</source>
+        <translation>%1 [geändert] - Norvant</translation>
+    </message>
+    <message>
+        <source>%1 - Norvant</source>
+        <translation>%1 - Norvant</translation>
+    </message>
+</context>
+<context>
     <name>tree picture</name>
     <message>
         <source>the arrows move over the boxes; Space acts on one as a click or a drag does</source>
-        <translation>Die Pfeiltasten bewegen sich über die Kästchen; die Leertaste wirkt auf eines wie ein Klick oder ein Ziehen</translation>
+        <translation>Die Pfeiltasten führen über die Kästchen; die Leertaste wirkt darauf wie ein Klick oder das Ziehen</translation>
     </message>
     <message>
         <source>free</source>

@@ -1,9 +1,12 @@
 // The main window's controls: one row per control, in the order the window
-// makes them. A row holds everything the window knows of its control: the
-// member it fills (the member's type is the control's kind), its place and
-// size, its caption, font and the caption's colour, and the handlers of its
-// events. The window is built and bound from these rows alone; a new control
-// is one row here plus its handlers.
+// makes them, which is also the order a screen reader lists them in. A row
+// holds everything the window knows of its control: the member it fills (the
+// member's type is the control's kind), its place and size, its caption, font
+// and the caption's colour role, what a screen reader hears of it (role, name
+// and description, through the catalogue), its place in the keys' focus
+// order, and the handlers of its events. The window is built, described and
+// bound, and Tab goes round, from these rows alone: a new control is one row
+// here plus its handlers.
 //
 // The rows are constant data, compiled in: reading them costs nothing at start.
 #pragma once
@@ -12,8 +15,10 @@
 #include <cstddef>
 #include <iterator>
 #include <variant>
+#include <vector>
 
 #include "window/Unit1.h"
+#include "window/catalogue.h"
 
 namespace controlTable {
 
@@ -38,6 +43,8 @@ using MouseHandler = void (TForm1::*)(TObject* sender, TMouseButton button, TShi
 using MouseMoveHandler = void (TForm1::*)(TObject* sender, TShiftState shift, int x, int y);
 using BtnChangeHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button);
 using BtnPaintHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status);
+// Lists the items of a control that shows several, as a screen reader hears them.
+using ItemsLister = void (TForm1::*)(std::vector<TAccessibleItem>& items);
 
 struct Row {
     const char* name;  // the member's name
@@ -50,9 +57,20 @@ struct Row {
     // A latching button's group: a click puts it down, the next one up
     // again. 0: a button that comes up when released.
     int group = 0;
-    // The control's place in the order Tab visits the focus stops, from 1;
-    // 0: the keys never stop on it.
-    uint8_t focusOrder = 0;
+    // What a screen reader hears: the control's role; its name (none: the
+    // caption; a field's is the caption of the label in the row before it);
+    // its description, which a control the mouse clicks (a button, the logo)
+    // also shows as its tooltip; and who lists its items, if it shows several.
+    // A radio group's items are its radio buttons, each with its own tooltip.
+    TAccessibleRole role = arDefault;
+    catalogue::TText accessibleName{};
+    catalogue::TText description{};
+    ItemsLister items = nullptr;
+    // The control's place in the order Tab visits the focus stops: Tab goes
+    // from a stop to the one with the next larger number, and from the last
+    // to the first. The numbers go in tens, so that a new stop finds a place
+    // between two. 0: the keys never stop on it.
+    int focusOrder = 0;
 
     // The handlers of the control's events; the ones left out are not bound.
     // OnPaint is a paint box's, onBtnChange and onBtnPaint the mode menu's.
@@ -81,69 +99,100 @@ inline TFont formFont() { return toolkitFont(Font{}); }
 inline constexpr Row rows[] = {
     // Image1: the logo, which opens the web page
     {.name = "Image1", .member = &TForm1::Image1, .bounds = {8, 8, 125, 30},
-     .focusOrder = 1, .OnClick = &TForm1::Image1Click},
+     .role = arLink, .accessibleName = NV_TEXT("logo", "visit website"),
+     .description = NV_TEXT("logo", "click or press Space: open Norvant's web page in the browser"),
+     .focusOrder = 10, .OnClick = &TForm1::Image1Click},
     // Label2: "software" beside the logo
-    {.name = "Label2", .member = &TForm1::Label2, .bounds = {144, 16, 56, 17}, .caption = "software"},
+    {.name = "Label2", .member = &TForm1::Label2, .bounds = {144, 16, 56, 17}, .caption = "software",
+     .role = arLabel},
     // menuBtn: the mode menu, one button per mode; its size follows from its
     // grid (FitSize): 130 x 232
     {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 0, 0}, .font = {-16, fsBold},
-     .focusOrder = 2, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
+     .role = arRadioGroup, .accessibleName = NV_TEXT("modes", "mode"), .items = &TForm1::menuItems,
+     .focusOrder = 20, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
+    // The command buttons. Each description says the key and the mouse's
+    // way: short, since it is heard at every stop.
     // initBtn: "init", empties the tree and the journal
     {.name = "initBtn", .member = &TForm1::initBtn, .bounds = {152, 64, 89, 33}, .caption = "init",
      .font = {-15, fsBold}, .color = clInitCaption,
-     .focusOrder = 3, .OnClick = &TForm1::initBtnClick},
+     .role = arPushButton,
+     .description = NV_TEXT("buttons", "click or press Space: empty the tree and the journal, which cannot be undone"),
+     .focusOrder = 30, .OnClick = &TForm1::initBtnClick},
     // startBtn: "link", while down the edits that follow are undone together
     {.name = "startBtn", .member = &TForm1::startBtn, .bounds = {152, 104, 89, 33}, .caption = "link",
      .font = {-19}, .group = 1,
-     .focusOrder = 4, .OnClick = &TForm1::startBtnClick},
+     .role = arToggleButton,
+     .description = NV_TEXT("buttons", "key L or a click: while on, the edits that follow are undone together"),
+     .focusOrder = 40, .OnClick = &TForm1::startBtnClick},
     // downbtn: "scan", one step of the walk
     {.name = "downbtn", .member = &TForm1::downbtn, .bounds = {152, 144, 89, 33}, .caption = "scan",
      .font = {-19},
-     .focusOrder = 5, .OnClick = &TForm1::downbtnClick},
+     .role = arPushButton,
+     .description = NV_TEXT("buttons", "key S or a click: move the mark one step along the walk of the tree"),
+     .focusOrder = 50, .OnClick = &TForm1::downbtnClick},
     // undoBtn: "undo", takes back the last edit or linked group
     {.name = "undoBtn", .member = &TForm1::undoBtn, .bounds = {152, 224, 89, 33}, .caption = "undo",
      .font = {-16, fsBold}, .color = clUndoCaption,
-     .focusOrder = 6, .OnClick = &TForm1::undoBtnClick},
+     .role = arPushButton,
+     .description = NV_TEXT("buttons", "Ctrl+Z or a click: take back the last edit, or the last linked group"),
+     .focusOrder = 60, .OnClick = &TForm1::undoBtnClick},
     // purgeBtn: "purge", frees what the journal holds aside
     {.name = "purgeBtn", .member = &TForm1::purgeBtn, .bounds = {152, 264, 89, 30}, .caption = "purge",
      .font = {-16, fsBold}, .color = clPurgeCaption,
-     .focusOrder = 7, .OnClick = &TForm1::purgeBtnClick},
+     .role = arPushButton,
+     .description =
+         NV_TEXT("buttons", "click or press Space: free what the journal holds aside, which cannot be undone"),
+     .focusOrder = 70, .OnClick = &TForm1::purgeBtnClick},
     // Label10: "overview" above the elements button
     {.name = "Label10", .member = &TForm1::Label10, .bounds = {152, 328, 46, 14}, .caption = "overview",
-     .font = {-11}},
+     .font = {-11}, .role = arLabel},
     // SpeedButton1: the elements button; held down, the overview of all 50 records
     {.name = "SpeedButton1", .member = &TForm1::SpeedButton1, .bounds = {152, 344, 89, 33}, .caption = "elements",
      .font = {-16, fsBold},
-     .focusOrder = 9, .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
+     .role = arPushButton,
+     .description = NV_TEXT("buttons", "key E, or hold down with the mouse: show the links of all 50 elements"),
+     .focusOrder = 90, .OnMouseDown = &TForm1::SpeedButton1MouseDown, .OnMouseUp = &TForm1::SpeedButton1MouseUp,
      .OnMouseCancel = &TForm1::SpeedButton1MouseCancel},
-    // The status panel: each field of the marked element right of its label.
+    // The status panel: each field of the marked element right of its label,
+    // which names it.
     // Label3, marktext: "element", the marked element's number
-    {.name = "Label3",       .member = &TForm1::Label3,       .bounds = {8,   440, 52, 17}, .caption = "element"},
-    {.name = "marktext",     .member = &TForm1::marktext,     .bounds = {72,  440, 41, 21}},
+    {.name = "Label3", .member = &TForm1::Label3, .bounds = {8, 440, 52, 17}, .caption = "element", .role = arLabel},
+    {.name = "marktext", .member = &TForm1::marktext, .bounds = {72, 440, 41, 21}, .role = arField},
     // Label1, freeText: "free", the number of free elements
-    {.name = "Label1",       .member = &TForm1::Label1,       .bounds = {136, 440, 25, 17}, .caption = "free"},
-    {.name = "freeText",     .member = &TForm1::freeText,     .bounds = {168, 440, 53, 21}},
+    {.name = "Label1", .member = &TForm1::Label1, .bounds = {136, 440, 25, 17}, .caption = "free", .role = arLabel},
+    {.name = "freeText", .member = &TForm1::freeText, .bounds = {168, 440, 53, 21}, .role = arField},
     // Label4 .. Label9 and xtext .. previoustext: the marked element's record
-    {.name = "Label4",       .member = &TForm1::Label4,       .bounds = {56,  472, 9,  17}, .caption = "X"},
-    {.name = "xtext",        .member = &TForm1::xtext,        .bounds = {72,  472, 41, 21}},
-    {.name = "Label5",       .member = &TForm1::Label5,       .bounds = {56,  504, 9,  17}, .caption = "Y"},
-    {.name = "ytext",        .member = &TForm1::ytext,        .bounds = {72,  504, 41, 21}},
-    {.name = "Label6",       .member = &TForm1::Label6,       .bounds = {24,  536, 41, 17}, .caption = "parent"},
-    {.name = "parenttext",   .member = &TForm1::parenttext,   .bounds = {72,  536, 41, 21}},
-    {.name = "Label7",       .member = &TForm1::Label7,       .bounds = {32,  568, 30, 17}, .caption = "child"},
-    {.name = "childtext",    .member = &TForm1::childtext,    .bounds = {72,  568, 41, 21}},
-    {.name = "Label8",       .member = &TForm1::Label8,       .bounds = {32,  600, 27, 17}, .caption = "next"},
-    {.name = "nexttext",     .member = &TForm1::nexttext,     .bounds = {72,  600, 41, 21}},
-    {.name = "Label9",       .member = &TForm1::Label9,       .bounds = {8,   632, 55, 17}, .caption = "previous"},
-    {.name = "previoustext", .member = &TForm1::previoustext, .bounds = {72,  632, 41, 21}},
-    // msglabel: the message line
-    {.name = "msglabel", .member = &TForm1::msglabel, .bounds = {8, 688, 241, 17}, .fixedSize = true},
-    // actionbox: the journal view, one line per journal entry
+    {.name = "Label4", .member = &TForm1::Label4, .bounds = {56, 472, 9, 17}, .caption = "X", .role = arLabel},
+    {.name = "xtext", .member = &TForm1::xtext, .bounds = {72, 472, 41, 21}, .role = arField},
+    {.name = "Label5", .member = &TForm1::Label5, .bounds = {56, 504, 9, 17}, .caption = "Y", .role = arLabel},
+    {.name = "ytext", .member = &TForm1::ytext, .bounds = {72, 504, 41, 21}, .role = arField},
+    {.name = "Label6", .member = &TForm1::Label6, .bounds = {24, 536, 41, 17}, .caption = "parent", .role = arLabel},
+    {.name = "parenttext", .member = &TForm1::parenttext, .bounds = {72, 536, 41, 21}, .role = arField},
+    {.name = "Label7", .member = &TForm1::Label7, .bounds = {32, 568, 30, 17}, .caption = "child", .role = arLabel},
+    {.name = "childtext", .member = &TForm1::childtext, .bounds = {72, 568, 41, 21}, .role = arField},
+    {.name = "Label8", .member = &TForm1::Label8, .bounds = {32, 600, 27, 17}, .caption = "next", .role = arLabel},
+    {.name = "nexttext", .member = &TForm1::nexttext, .bounds = {72, 600, 41, 21}, .role = arField},
+    {.name = "Label9", .member = &TForm1::Label9, .bounds = {8, 632, 55, 17}, .caption = "previous", .role = arLabel},
+    {.name = "previoustext", .member = &TForm1::previoustext, .bounds = {72, 632, 41, 21}, .role = arField},
+    // msglabel: the message line; a screen reader hears each sentence told there
+    {.name = "msglabel", .member = &TForm1::msglabel, .bounds = {8, 688, 241, 17}, .fixedSize = true,
+     .role = arStatusBar},
+    // actionbox: the journal view, one line per journal entry, each described
+    // in words. A description, not a tooltip: the view shows none.
     {.name = "actionbox", .member = &TForm1::actionbox, .bounds = {256, 16, 190, 700},
-     .focusOrder = 8, .OnPaint = &TForm1::actionboxPaint},
-    // treebox: the tree picture, where the boxes are dragged
+     .role = arList, .accessibleName = NV_TEXT("journal", "journal"),
+     .description = NV_TEXT("journal", "one line per edit, the newest at the bottom; Up and Down read the lines"),
+     .items = &TForm1::journalItems,
+     .focusOrder = 80, .OnPaint = &TForm1::actionboxPaint},
+    // treebox: the tree picture, where the boxes are dragged; its name and
+    // description while "elements" shows the overview over it are the
+    // overview's (nameTreePicture)
     {.name = "treebox", .member = &TForm1::treebox, .bounds = {464, 16, pictureWidth, pictureHeight},
-     .focusOrder = 10, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
+     .role = arList, .accessibleName = NV_TEXT("accessibility", "tree picture"),
+     .description =
+         NV_TEXT("tree picture", "the arrows move over the boxes; Space acts on one as a click or a drag does"),
+     .items = &TForm1::treeItems,
+     .focusOrder = 100, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
      .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint},
 };
@@ -164,10 +213,23 @@ inline constexpr std::size_t stopCount = [] {
 }();
 inline constexpr std::array<std::size_t, stopCount> stopRows = [] {
     std::array<std::size_t, stopCount> stops{};
-    for (std::size_t i = 0; i < rowCount; ++i)
-        if (rows[i].focusOrder != 0 && rows[i].focusOrder <= stopCount) stops[rows[i].focusOrder - 1] = i;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        if (rows[i].focusOrder == 0) continue;
+        // Into its place among the stops so far, by number.
+        std::size_t at = n++;
+        for (; at > 0 && rows[stops[at - 1]].focusOrder > rows[i].focusOrder; --at) stops[at] = stops[at - 1];
+        stops[at] = i;
+    }
     return stops;
 }();
+
+// The row of a member.
+constexpr const Row& rowOf(Slot member) {
+    std::size_t i = 0;
+    while (i + 1 < rowCount && !(rows[i].member == member)) ++i;
+    return rows[i];
+}
 
 namespace checks {
 
@@ -193,16 +255,23 @@ constexpr bool eventsFitKinds() {
 static_assert(eventsFitKinds(), "a row has an event or a setting its kind of control does not have");
 #endif
 
-// Every place in the focus order from 1 to the number of stops, each once.
-constexpr bool focusOrderWhole() {
-    for (std::size_t place = 1; place <= stopCount; ++place) {
-        int n = 0;
-        for (const Row& row : rows) n += row.focusOrder == place ? 1 : 0;
-        if (n != 1) return false;
+// A field without a name of its own follows the label that names it.
+constexpr bool fieldsFollowLabels() {
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        if (rows[i].role != arField || rows[i].accessibleName.source != nullptr) continue;
+        if (i == 0 || !holds<TLabel>(rows[i - 1]) || rows[i - 1].caption[0] == '\0') return false;
     }
     return true;
 }
-static_assert(focusOrderWhole(), "the focus stops' places are not 1, 2, 3 ... each once");
+static_assert(fieldsFollowLabels(), "a field has neither a name nor a label before it");
+
+// No two stops with one place in the focus order.
+constexpr bool focusPlacesDiffer() {
+    for (std::size_t i = 1; i < stopCount; ++i)
+        if (rows[stopRows[i - 1]].focusOrder == rows[stopRows[i]].focusOrder) return false;
+    return true;
+}
+static_assert(focusPlacesDiffer(), "two focus stops have the same place in the order");
 
 }  // namespace checks
 

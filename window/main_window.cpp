@@ -20,7 +20,6 @@ TForm1::TForm1() {
     SetColor(clFormFace);
     SetFont(controlTable::formFont());
     buildControls();
-    describeControls();
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
     OnPaint = [this](TObject* s) { FormPaint(s); };
@@ -74,10 +73,11 @@ void bindEvents(TForm1* form, Control* c, const controlTable::Row* row) {
 
 }  // namespace
 
-// Every control from its row, then the settings that only the logo and the
-// mode menu have.
+// Every control from its row: made, laid out, described and bound; then the
+// settings that only the logo and the mode menu have.
 void TForm1::buildControls() {
-    for (const controlTable::Row& row : controlTable::rows) {
+    for (std::size_t i = 0; i < controlTable::rowCount; ++i) {
+        const controlTable::Row& row = controlTable::rows[i];
         std::visit(
             [&](auto member) {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
@@ -97,6 +97,7 @@ void TForm1::buildControls() {
                         c->SetAllowAllUp(true);
                     }
                 }
+                describeControl(c, row, i > 0 ? &controlTable::rows[i - 1] : nullptr);
             },
             row.member);
     }
@@ -134,6 +135,7 @@ void TForm1::FormCreate(TObject*) {
     // The keys start in the tree picture, on element 1.
     focusOn(treebox);
     showKeyMarks();
+    setUpFiles();
 }
 
 void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }

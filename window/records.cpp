@@ -218,6 +218,7 @@ std::string stepSentence(const TStep& step) {
         case skPurge: return tr(NV_TEXT("records", "purge: the journal is empty; what it held aside is free."));
         case skInit: return tr(NV_TEXT("records", "init: element 1 alone, 49 free elements, the journal empty."));
         case skScan: return walkSentence(step.from, step.incoming, step.taken, step.to);
+        case skSession: return format(NV_TEXT("records", "%1."), {step.sentence});
         default: return markSentence(step.to);
     }
 }

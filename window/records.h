@@ -58,7 +58,7 @@ std::string valueText(TField f, uint32_t value);
 std::string cellText(TField f, uint32_t before, uint32_t after);
 
 // What a step was, as the window tells it before the comparison.
-enum TStepKind : uint8_t { skEdit, skUndo, skPurge, skInit, skScan, skMark };
+enum TStepKind : uint8_t { skEdit, skUndo, skPurge, skInit, skScan, skMark, skSession };
 
 struct TStep {
     TStepKind kind = skInit;
@@ -74,6 +74,9 @@ struct TStep {
     // `to` is the element marked, 0 when the mark was taken away.
     TElementNr from = 0, to = 0;
     tree_unit::TScanMove incoming = tree_unit::smNone, taken = tree_unit::smNone;
+    // A session put in place whole (a file opened, a tree restored): what the
+    // window says of it, one sentence without its full stop.
+    std::string sentence;
 };
 
 // The scan step explained: where it went, by which link and why that link.

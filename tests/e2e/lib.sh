@@ -100,6 +100,11 @@ e2e_start() {
 
   mkdir "$out/runtime"
   chmod 700 "$out/runtime"
+  # The arguments the caller gives the program (E2E_ARGS, an array).
+  local args=()
+  [ -n "${E2E_ARGS+x}" ] && args=("${E2E_ARGS[@]}")
+  # The program's own state folder (recovery files): never the user's.
+  export XDG_STATE_HOME="${E2E_STATE:-$out/state}"
   # In a sanitizer build, the reports from inside the X keyboard library are
   # suppressed (see asan.supp); all other options stay as the caller set them.
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
@@ -225,7 +230,7 @@ move() {
 }
 
 # A move onto a point that always reports motion, even if the pointer is
-# already there: the tree picture acts on the box the mouse last moved over.
+# already there: the cursor's shape follows the box under it.
 hover() {
   move $(($1 - 1)) $(($2 - 1))
   move "$1" "$2"

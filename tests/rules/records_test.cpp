@@ -129,6 +129,15 @@ TEST(RecordsLine, SaysEveryChangeOfEachKindOfStep) {
          },
          "purge: the journal is empty; what it held aside is free. Changed: element 2 parent 1 -> 0, child 3 -> 0, "
          "next 4 -> 0, state set aside -> free; element 3 parent 2 -> 0, state set aside -> free."},
+        {"a session put in place whole", [] {},
+         [] {
+             take(placeChildB, 1, 3);
+             recordTable::TStep step;
+             step.kind = recordTable::skSession;
+             step.sentence = "tree.norvant opened";
+             return step;
+         },
+         "tree.norvant opened. Changed: element 1 child 0 -> 3; element 3 parent 0 -> 1, state free -> in the tree."},
         {"init after a tree", smallTree,
          [] {
              resetStore();

@@ -85,7 +85,7 @@ TEST_F(GermanWindow, ShowsAndTellsGermanAndKeepsTheNames) {
     ASSERT_EQ(modes.size(), 7u);
     EXPECT_EQ(modes[emPlaceChildB].name, "placeChild-B");
     EXPECT_EQ(modes[emPlaceChildB].description,
-              "Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: es wird das erste "
+              "Taste 4; ein Kästchen auf ein anderes ziehen oder auf beiden die Leertaste drücken: Es wird das erste "
               "Kind des Ziels");
     EXPECT_EQ(form->initBtn->Caption(), "init");
     EXPECT_EQ(form->Label6->Caption(), "parent");
