@@ -71,9 +71,6 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         runCommand(startBtn);
     } else if (key == 'S') {
         runCommand(downbtn);
-    } else if (key == 'R') {
-        putDown();
-        toggleRecords();
     } else if (key == 'E') {
         putDown();
         toggleOverview();
