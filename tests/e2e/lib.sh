@@ -122,7 +122,7 @@ e2e_start() {
   local i
   for i in $(seq 300); do
     kill -0 "$program_pid" 2>/dev/null || die "the program ended at start: $(cat "$out/program.log")"
-    window=$(xdotool search --onlyvisible --name '^Norvant$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "${E2E_TITLE:-^Norvant$}" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
