@@ -1,5 +1,5 @@
-// The program start: choose the language, answer the command line, make sure
-// a window can be shown, initialise the application, choose the theme, create
+// The program start: choose the language, answer the command line, read the
+// file it names, make sure a window can be shown, initialise the application, choose the theme, create
 // the main window, run.
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +14,7 @@
 #include "window/Unit1.h"
 #include "window/catalogue.h"
 #include "window/control_table.h"
+#include "window/session_io.h"
 
 namespace {
 
@@ -32,7 +33,14 @@ void useReadersLanguage() {
 int main(int argc, char** argv) {
     useReadersLanguage();
     std::optional<TThemeKind> theme;
-    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, theme)) return *status;
+    std::string file;
+    if (const auto status = answerCommandLine(argc, argv, std::cout, std::cerr, theme, file)) return *status;
+    // A file that cannot be opened is said before any window is shown.
+    session_file::TSession session;
+    if (std::string message; !file.empty() && !session_io::openSessionFile(file, session, message)) {
+        std::cerr << "norvant: " << message << '\n';
+        return 1;
+    }
     if (const auto status = checkScaleVariables(std::cerr)) return *status;
     if (const std::string problem = displayProblem(); !problem.empty()) {
         std::cerr << "norvant: " << problem << '\n';
@@ -70,6 +78,7 @@ int main(int argc, char** argv) {
     TForm1* form = nullptr;
     Application->CreateForm(form);
     form->recordsAtStart = recordsAtStart(argc, argv);
+    if (!file.empty()) form->startWith(file, session);
     Application->Run();
     Application->Finalize();
     return 0;

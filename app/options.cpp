@@ -14,7 +14,7 @@ constexpr int exitUsage = 2;
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
     out << catalogue::tr(
-               NV_TEXT("options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version]"))
+               NV_TEXT("options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]"))
         << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"
@@ -27,6 +27,10 @@ void printHelp(std::ostream& out) {
         << catalogue::tr(NV_TEXT("options",
                                  "  --theme    light, dark or contrast (black and white, for low vision);\n"
                                  "             without it the desktop chooses: dark on a dark desktop"))
+        << "\n\n"
+        << catalogue::tr(NV_TEXT("options",
+                                 "With a FILE, the window opens the tree that file holds (after --, a name\n"
+                                 "may begin with a dash)."))
         << "\n\n"
         << catalogue::format(NV_TEXT("options",
                                      "With no option, Norvant opens its window. The guide for learners is in\n"
@@ -57,11 +61,24 @@ bool recordsAtStart(int argc, const char* const* argv) {
 }
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                                     std::optional<TThemeKind>& theme) {
+                                     std::optional<TThemeKind>& theme, std::string& file) {
+    file.clear();
     bool help = false, version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help") {
+        // After "--" the next argument is a file's name, whatever it begins with.
+        if ((arg == "--" && i + 1 < argc) || (!arg.empty() && arg[0] != '-')) {
+            if (arg == "--") ++i;
+            if (!file.empty()) {
+                err << catalogue::format(
+                           NV_TEXT("options",
+                                   "norvant: one file at a time: '%1' is one too many; see 'norvant --help'"),
+                           {shownArgument(argv[i])})
+                    << '\n';
+                return exitUsage;
+            }
+            file = argv[i];
+        } else if (arg == "--help") {
             help = true;
         } else if (arg == "--version") {
             version = true;
@@ -88,6 +105,13 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
                 << '\n';
             return exitUsage;
         }
+    }
+    // A file beside an option that is answered is not opened: it is refused.
+    if ((help || version) && !file.empty()) {
+        err << catalogue::format(NV_TEXT("options", "norvant: unknown argument '%1'; see 'norvant --help'"),
+                                 {shownArgument(file)})
+            << '\n';
+        return exitUsage;
     }
     // Both options given: the help, which names the other one too.
     if (help) {

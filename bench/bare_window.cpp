@@ -1,5 +1,5 @@
 // The floor for start-up and memory: a bare Qt Widgets window with the main
-// window's client size and one text control for each row of its layout table,
+// window's client size and one text control for each row of its control table,
 // at the same place and size, in the same font. Buttons and the mode menu
 // become push buttons, everything else a label; a row without a caption shows
 // its name, so that every control draws text. It ends right after its first

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -199,13 +200,27 @@ int keys(int count) {
 
 constexpr int runTimeoutMs = 120000;
 
+// Each run gets an empty state folder of its own: the program keeps a
+// recovery file there while its window is open, and a run ended at its first
+// frame leaves that file behind, which the next start would offer to recover.
+std::string freshStateFolder() {
+    char name[] = "/tmp/norvant-bench-XXXXXX";
+    if (mkdtemp(name) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return name;
+}
+
 // Runs path with args and the scale given; returns the number after `key` in
 // its output (and the child's own peak memory in KiB through peakKib).
 double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) fail("no pipe");
+    const std::string state = freshStateFolder();
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
         dup2(fds[1], STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
@@ -234,6 +249,7 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    std::filesystem::remove_all(state);
     if (peakKib != nullptr) *peakKib = usage.ru_maxrss;
     const size_t k = out.find(key);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || k == std::string::npos) {

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -42,6 +43,18 @@ double nowMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// Each run gets an empty state folder of its own: the program keeps a
+// recovery file there while its window is open, and a run ended at its first
+// frame leaves that file behind, which the next start would offer to recover.
+std::string freshStateFolder() {
+    char name[] = "/tmp/norvant-bench-XXXXXX";
+    if (mkdtemp(name) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return name;
+}
+
 // One run of path; exits the benchmark when the child does not report its
 // first frame in time or fails.
 Sample runOnce(const char* path) {
@@ -50,9 +63,11 @@ Sample runOnce(const char* path) {
         std::perror("startup_bench: pipe");
         std::exit(1);
     }
+    const std::string state = freshStateFolder();
     const double start = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
         dup2(fds[1], STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
@@ -77,6 +92,7 @@ Sample runOnce(const char* path) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    std::filesystem::remove_all(state);
     if (firstFrame < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "startup_bench: %s did not report its first frame (status %d)\n", path, status);
         std::exit(1);

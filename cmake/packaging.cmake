@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # are those of Liberation Sans; Wayland sessions want the toolkit's plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# shared-mime-info knows tree files by their media type (its trigger reads ours).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, shared-mime-info")
 # What Debian's packaging helpers would do to the staged tree before it is
 # packed: strip the program, compress the manual pages, add the copyright and
 # the changelog.

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/accessibility_p.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/surface.h"
 #include "platform/theme.h"
@@ -287,6 +288,7 @@ constexpr KeyRow keyTable[] = {
     {Qt::Key_Tab, vkTab},       {Qt::Key_Backtab, vkTab}, {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn},
     {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace}, {Qt::Key_End, vkEnd},       {Qt::Key_Home, vkHome},
     {Qt::Key_Left, vkLeft},     {Qt::Key_Up, vkUp},       {Qt::Key_Right, vkRight},   {Qt::Key_Down, vkDown},
+    {Qt::Key_Menu, vkApps},     {Qt::Key_F10, vkF10},
 };
 
 bool letterOrDigit(int k) { return (k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z); }
@@ -333,6 +335,25 @@ void TControlWidget::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Backtab) shift |= ssShift;
     if (e->isAutoRepeat()) shift |= ssRepeat;
     form->KeyDown(key, shift);
+    form->InputDone();
+}
+
+// A right click shows the control's menu. The Menu key is a key like the others
+// (the window's OnKeyDown decides), so the toolkit's keyboard menu event does nothing.
+void TControlWidget::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    if (e->reason() != QContextMenuEvent::Mouse || control_->PopupMenu == nullptr) return;
+    control_->PopupMenu->Popup(control_, e->pos().x(), e->pos().y());
+}
+
+void TControlWidget::closeEvent(QCloseEvent* e) {
+    auto* form = dynamic_cast<TForm*>(control_);
+    bool canClose = true;
+    if (form != nullptr && form->OnCloseQuery) form->OnCloseQuery(form, canClose);
+    if (canClose)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void TControlWidget::focusInEvent(QFocusEvent* e) {
@@ -494,6 +515,8 @@ void TControlWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (b == mbLeft) leftPressed_ = false;
     control_->MouseUp(b, toShiftState(e->modifiers(), e->buttons()), pos.x(), pos.y());
     if (click) control_->Click();
+    TForm* form = control_->Owner() != nullptr ? control_->Owner() : dynamic_cast<TForm*>(control_);
+    if (form != nullptr) form->InputDone();
 }
 
 void TControlWidget::enterEvent(QEnterEvent* e) {

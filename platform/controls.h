@@ -54,6 +54,7 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 
 class TForm;
 class TControlWidget;  // the Qt widget behind a control (platform/widget.h)
+class TPopupMenu;      // a pop-up menu (platform/dialogs.h)
 
 class TControl : public TObject {
 public:
@@ -119,6 +120,9 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnMouseCancel;
+    // The menu a right click on the control shows; none: a right click shows no
+    // menu here, nor on the control below.
+    TPopupMenu* PopupMenu = nullptr;
 
     // The Qt widget, for the layer itself.
     TControlWidget* Widget() const { return widget_.get(); }

@@ -47,6 +47,13 @@ public:
     TKeyEvent OnKeyDown;
     // A mouse press hid the focus marks that keys had shown.
     TNotifyEvent OnMarksHidden;
+    // The window is asked to close; set canClose to false to keep it open.
+    std::function<void(TObject* sender, bool& canClose)> OnCloseQuery;
+    // A key press or a mouse button's release has been handled, whatever it did.
+    TNotifyEvent OnInputDone;
+    void InputDone() {
+        if (OnInputDone) OnInputDone(this);
+    }
 
     // Has a screen reader say the sentence, whichever control has the focus:
     // once the key or the click being handled is done, after what the focus

@@ -26,3 +26,5 @@ constexpr uint16_t vkLeft = 0x25;
 constexpr uint16_t vkUp = 0x26;
 constexpr uint16_t vkRight = 0x27;
 constexpr uint16_t vkDown = 0x28;
+constexpr uint16_t vkApps = 0x5D;  // the Menu key
+constexpr uint16_t vkF10 = 0x79;

@@ -1,9 +1,10 @@
 // The window's colours by role, in three themes: light (the colours the window
 // has always had), dark, and high contrast for low vision. Every colour the form,
-// its controls, the views and the logo draw with is one role of this table; code
-// names a role (clMarkedFace), never a colour value, and the role is resolved
-// against the current theme when it is drawn, the way system colours are
-// resolved against the palette. No Qt header is visible from here.
+// its controls, the views, the records window's cells and the logo draw with is
+// one role of this table; code names a role (clMarkedFace), never a colour
+// value, and the role is resolved against the current theme when it is drawn,
+// the way system colours are resolved against the palette. No Qt header is
+// visible from here.
 #pragma once
 
 #include <array>

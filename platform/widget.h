@@ -50,6 +50,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     // Tab and Shift+Tab are keys like the others: the toolkit moves no focus.
     bool focusNextPrevChild(bool) override { return false; }

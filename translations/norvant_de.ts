@@ -216,6 +216,82 @@
         <source>%1, line %2: %3</source>
         <translation>%1, Zeile %2: %3</translation>
     </message>
+    <message>
+        <source>Norvant trees</source>
+        <translation>Norvant-Bäume</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>Norvant was not closed properly last time: restore the tree it was showing?</source>
+        <translation>Norvant wurde beim letzten Mal nicht richtig beendet: Soll der Baum von damals wiederhergestellt werden?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>the tree of the last session restored</source>
+        <translation>Der Baum der letzten Sitzung ist wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Sollen die Änderungen an %1 vor dem Schließen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Sollen die Änderungen an %1 gespeichert werden, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Open a tree</source>
+        <translation>Baum öffnen</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 ist geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2), so the tree is still unsaved</source>
+        <translation>%1 konnte nicht gespeichert werden (%2), der Baum ist also weiterhin ungesichert</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 ist gespeichert</translation>
+    </message>
+    <message>
+        <source>Save the tree</source>
+        <translation>Baum speichern</translation>
+    </message>
+    <message>
+        <source>Export the tree picture</source>
+        <translation>Baumdarstellung exportieren</translation>
+    </message>
+    <message>
+        <source>the picture could not be saved as %1: %2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the tree picture saved as %1</source>
+        <translation>Die Baumdarstellung ist als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the 50 records copied as a table</source>
+        <translation>Die 50 Datensätze sind als Tabelle kopiert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>journal</name>
@@ -348,6 +424,29 @@
     <message>
         <source>opening Norvant&apos;s web page in the browser</source>
         <translation>Die Website von Norvant wird im Browser geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Export Picture...</source>
+        <translation>Bild exportieren …</translation>
+    </message>
+    <message>
+        <source>Copy Records</source>
+        <translation>Datensätze kopieren</translation>
     </message>
 </context>
 <context>
@@ -496,12 +595,22 @@ Schritt, nehmen Änderungen zurück und lesen die Verweise jedes Datensatzes.</t
         <translation>  --version  die Version zeigen und beenden</translation>
     </message>
     <message>
-        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version]</source>
-        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version]</translation>
-    </message>
-    <message>
         <source>  --records  open the records window beside the main window at start</source>
         <translation>  --records  beim Start das Datensatzfenster neben dem Hauptfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]</source>
+        <translation>Aufruf: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] DATEI]</translation>
+    </message>
+    <message>
+        <source>With a FILE, the window opens the tree that file holds (after --, a name
+may begin with a dash).</source>
+        <translation>Mit einer DATEI öffnet das Fenster den Baum aus dieser Datei (nach -- darf
+ein Name auch mit einem Bindestrich beginnen).</translation>
+    </message>
+    <message>
+        <source>norvant: one file at a time: &apos;%1&apos; is one too many; see &apos;norvant --help&apos;</source>
+        <translation>norvant: nur eine Datei auf einmal: „%1“ ist eine zu viel; siehe „norvant --help“</translation>
     </message>
 </context>
 <context>
@@ -824,6 +933,17 @@ Schritt, nehmen Änderungen zurück und lesen die Verweise jedes Datensatzes.</t
     <message>
         <source>norvant: with %1 the window would not fit this screen; it is drawn at scale %2, the largest at which it fits</source>
         <translation>norvant: Mit %1 passt das Fenster nicht auf diesen Bildschirm; es wird im Maßstab %2 gezeichnet, dem größten, bei dem es passt</translation>
+    </message>
+</context>
+<context>
+    <name>title</name>
+    <message>
+        <source>%1 [modified] - Norvant</source>
+        <translation>%1 [geändert] - Norvant</translation>
+    </message>
+    <message>
+        <source>%1 - Norvant</source>
+        <translation>%1 - Norvant</translation>
     </message>
 </context>
 <context>

@@ -29,11 +29,14 @@
 #include <vector>
 
 #include "controls/rixArrayBtn.h"
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/theme.h"
+#include "tree/session_file.h"
 #include "tree/tree_unit.h"
 #include "window/records.h"
 #include "window/rules.h"
+#include "window/session_io.h"
 
 class TRecordsView;
 namespace controlTable {
@@ -202,6 +205,25 @@ public:
     void SpeedButton1MouseCancel(TObject* sender);
     void FormKeyDown(TObject* sender, uint16_t key, TShiftState shift);
     void FormMarksHidden(TObject* sender);
+    void FormCloseQuery(TObject* sender, bool& canClose);
+    void FormInputDone(TObject* sender);
+
+    // Files (file_commands.cpp): the commands of the context menu and their keys,
+    // the window's title, the question about unsaved changes, the recovery file.
+    void openCommand();
+    void saveCommand();
+    void saveAsCommand();
+    void exportPictureCommand();
+    void copyRecordsCommand();
+    // Runs the command of a file key, or shows the context menu for the Menu key
+    // and Shift+F10; false for any other key.
+    bool fileKey(uint16_t key, TShiftState shift);
+    // The session a file given on the command line holds, shown at start.
+    void startWith(const std::string& path, const session_file::TSession& session);
+    // Whether the tree differs from the one last opened or saved (or the start).
+    bool modified() const;
+    // The path of the file the session belongs to; "" before it was saved.
+    const std::string& filePath() const { return filePath_; }
 
     // The keyboard's state, for the views and the tests.
     const TControl* focusedStop() const { return focusStop; }
@@ -221,6 +243,22 @@ private:
     void refreshRecords();
     // The mark moves to n, drawn and shown in the status panel, untold.
     void moveMark(TElementNr n);
+    // Files (file_commands.cpp).
+    void setUpFiles();
+    void offerRecovery();
+    bool saveTo(const std::string& path);
+    bool saveAs();
+    bool keepChanges(bool closing);
+    void showSession(const session_file::TSession& session);
+    std::string sessionText() const;
+    std::string treeText() const;
+    void noteChanges();
+    void showTitle();
+    std::string filePath_;
+    std::string savedTree_;     // the tree as last opened or saved, or at the start
+    std::string recoveryText_;  // what the recovery file holds; "" while there is none
+    std::unique_ptr<session_io::TRecovery> recovery_;
+    std::unique_ptr<TPopupMenu> contextMenu_;
 
     void buildControls();
     void setUpMenu(const TFont& font);

@@ -44,6 +44,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         return;
     }
     const bool ctrl = (shift & (ssCtrl | ssAlt)) != 0;
+    if (fileKey(key, shift)) return;
     // While the overview covers the picture, the arrows move over its cells;
     // E and Esc take it away again, and so do Space and Enter when "elements"
     // showed it.

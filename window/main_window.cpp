@@ -135,6 +135,7 @@ void TForm1::FormCreate(TObject*) {
     // The keys start in the tree picture, on element 1.
     focusOn(treebox);
     showKeyMarks();
+    setUpFiles();
 }
 
 void TForm1::FormDestroy(TObject*) { treeBitmap.reset(); }

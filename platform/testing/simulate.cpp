@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/surface.h"
@@ -125,6 +127,23 @@ void processEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+}
+
+void closeMenusAndDialogs(bool on) {
+    static QTimer* closer = nullptr;
+    if (!on) {
+        delete closer;
+        closer = nullptr;
+        return;
+    }
+    if (closer != nullptr) return;
+    closer = new QTimer;
+    closer->setInterval(5);
+    QObject::connect(closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    closer->start();
 }
 
 // A layout pixel shows as its top-left device pixel.

@@ -29,6 +29,9 @@ void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
 void keyHeld(TForm* form, uint16_t key, int repeats, TShiftState shift = 0);
 // Handles every event that is waiting, repaints included.
 void processEvents();
+// While on, a pop-up menu or a dialog that opens is closed again at once, as
+// Esc would close it, so that a test playing random input is never held by one.
+void closeMenusAndDialogs(bool on);
 // The pixel that the screen shows at a point of the form's client area,
 // as 0x00BBGGRR, after the pending repaints have been handled.
 TColor screenPixel(TForm* form, int x, int y);

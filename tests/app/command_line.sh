@@ -61,7 +61,7 @@ while read -r label args; do
 done <<'CASES'
 short.option      -v
 misspelt.option   --verison
-plain.word        tree.txt
+two.files         a.norvant b.norvant
 toolkit.option    -platform
 after.help        --help extra
 after.records     --records --verison
@@ -102,6 +102,29 @@ run -- "--$long"
 [ "$status" = 2 ] || fail "long argument: status $status"
 [ "${#err}" -le 80 ] || fail "long argument: the refusal is ${#err} characters long"
 [[ $err == *"'--xxxx"*"...'"* ]] || fail "long argument: '$err' does not show its start"
+
+# A file that cannot be opened: one line naming it and why, status 1, before any
+# window system is asked for (there is none here). A name after -- may begin with
+# a dash.
+printf 'norvant tree 1\nmark 1 1\n' >"$scratch/short.norvant"
+printf 'norvant tree 9\n' >"$scratch/newer.norvant"
+while read -r label expected args; do
+  [ -z "$label" ] && continue
+  read -r -a argv <<<"${args//@DIR@/$scratch}"
+  run -- "${argv[@]}"
+  [ "$status" = 1 ] || fail "$label: status $status"
+  [ -z "$out" ] || fail "$label: printed '$out'"
+  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  pattern="norvant: ${expected//_/ }"
+  # shellcheck disable=SC2053  # the expected line may end in a wildcard
+  [[ $err == $pattern ]] || fail "$label: '$err'"
+done <<'CASES'
+missing       missing.norvant_cannot_be_opened:_No_such_file_or_directory   @DIR@/missing.norvant
+dashed        -odd.norvant_cannot_be_opened:_No_such_file_or_directory      -- -odd.norvant
+a.folder      runtime_cannot_be_opened:_Is_a_directory                      @DIR@/runtime
+truncated     short.norvant,_line_3:_the_file_ends_here,*                   @DIR@/short.norvant
+newer         newer.norvant:_made_by_a_newer_Norvant:_format_9              @DIR@/newer.norvant
+CASES
 
 # No window system to reach: one line naming the variables to check (each as
 # a whole name in the list after "check"), status 1.

@@ -100,6 +100,11 @@ e2e_start() {
 
   mkdir "$out/runtime"
   chmod 700 "$out/runtime"
+  # The arguments the caller gives the program (E2E_ARGS, an array).
+  local args=()
+  [ -n "${E2E_ARGS+x}" ] && args=("${E2E_ARGS[@]}")
+  # The program's own state folder (recovery files): never the user's.
+  export XDG_STATE_HOME="${E2E_STATE:-$out/state}"
   # In a sanitizer build, the reports from inside the X keyboard library are
   # suppressed (see asan.supp); all other options stay as the caller set them.
   local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
@@ -117,7 +122,7 @@ e2e_start() {
   local i
   for i in $(seq 300); do
     kill -0 "$program_pid" 2>/dev/null || die "the program ended at start: $(cat "$out/program.log")"
-    window=$(xdotool search --onlyvisible --name '^Norvant$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "${E2E_TITLE:-^Norvant$}" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -57,7 +57,9 @@ while read -r name want word vars; do
   read -r -a env_vars <<<"${vars//@OUT@/$out}"
   [ "${env_vars[0]:-}" = - ] && env_vars=()
   log="$out/$name.log"
-  env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb "${env_vars[@]}" "$program" >"$log" 2>&1 &
+  # In a sanitizer build the X keyboard library's reports are suppressed, as lib.sh does.
+  env XDG_RUNTIME_DIR="$out/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp" \
+    "${env_vars[@]}" "$program" >"$log" 2>&1 &
   program_pid=$!
   window=""
   for _ in $(seq 100); do

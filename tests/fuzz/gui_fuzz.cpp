@@ -298,6 +298,9 @@ private:
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application->Initialize();
+    // A right click on the journal view or the panel opens the context menu, and
+    // a file key a dialog: each closes again at once.
+    simulate::closeMenusAndDialogs(true);
     return 0;
 }
 

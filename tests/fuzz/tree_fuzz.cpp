@@ -121,10 +121,10 @@ std::string play(CheckedStore& store, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckedStore store(false);
+    CheckedStore store(false, false);
     if (play(store, data, size).empty()) return 0;
     // Play it again with the steps logged, to say how the store got there.
-    CheckedStore logged(true);
+    CheckedStore logged(true, false);
     const std::string problem = play(logged, data, size);
     std::fprintf(stderr, "window rules fault: %s\nsteps: %s\n", problem.c_str(), logged.log().c_str());
     __builtin_trap();

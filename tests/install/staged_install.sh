@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a staging directory, as the package does, and checks
 # that every file is there and valid: the program, the desktop entry, the icons
-# in every size, the metainfo, the manual page and the documents; then that the
-# installed program answers its command line.
+# in every size, the metainfo, the media type of tree files, the manual page and
+# the documents; that the desktop's MIME database, built from the staged files,
+# knows a tree file by its name and by its first line; then that the installed
+# program answers its command line.
 # Usage: staged_install.sh BUILD_DIR STAGE_DIR VERSION APP_ID
 set -uo pipefail
 build=$1 stage=$2 version=$3 id=$4
@@ -25,6 +27,7 @@ expected=(
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/norvant.1
+  "share/mime/packages/$id.xml"
   share/doc/norvant/README.md
   share/doc/norvant/LICENSE
 )
@@ -51,7 +54,8 @@ entry=$share/applications/$id.desktop
 if [ -f "$entry" ]; then
   desktop-file-validate "$entry" || fail "desktop-file-validate"
   value() { sed -n "s/^$1=//p" "$entry"; }
-  [ "$(value Exec)" = norvant ] || fail "Exec is '$(value Exec)'"
+  [ "$(value Exec)" = "norvant %f" ] || fail "Exec is '$(value Exec)'"
+  [ "$(value MimeType)" = "application/x-norvant-tree;" ] || fail "MimeType is '$(value MimeType)'"
   [ "$(value Icon)" = "$id" ] || fail "Icon is '$(value Icon)'"
   [ "$(value Categories)" = "Education;ComputerScience;" ] || fail "Categories are '$(value Categories)'"
   [ "$(value StartupWMClass)" = Norvant ] || fail "StartupWMClass is '$(value StartupWMClass)'"
@@ -62,6 +66,7 @@ if [ -f "$metainfo" ]; then
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || fail "no release $version in the metainfo"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
+  grep -q "<mediatype>application/x-norvant-tree</mediatype>" "$metainfo" || fail "metainfo provides no media type"
 fi
 
 page=$share/man/man1/norvant.1
@@ -69,10 +74,32 @@ if [ -f "$page" ]; then
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
   text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT "SEE ALSO"; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" ENVIRONMENT "SEE ALSO"; do
     grep -q "^$section\$" <<<"$text" || fail "the manual page has no $section"
   done
   grep -q "Norvant $version" <<<"$text" || fail "the manual page does not give version $version"
+fi
+
+# The MIME database of the staged tree alone, as update-mime-database builds it
+# from the package file, asked through xdg-mime as a file manager would: a file
+# named *.norvant, and one with another name whose first line names the format.
+mime=$share/mime
+if [ -f "$mime/packages/$id.xml" ]; then
+  update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database on the staged tree"
+  samples=$(mktemp -d)
+  printf 'norvant tree 1\nmark 1 1\n' >"$samples/class.norvant"
+  printf 'norvant tree 1\nmark 1 1\n' >"$samples/class-tree"
+  printf 'hello\n' >"$samples/notes.txt"
+  query() { env -i PATH=/usr/bin:/bin HOME="$samples" XDG_DATA_HOME="$samples/none" XDG_DATA_DIRS="$share" \
+    xdg-mime query filetype "$1" 2>&1; }
+  [ "$(query "$samples/class.norvant")" = application/x-norvant-tree ] ||
+    fail "xdg-mime: class.norvant is '$(query "$samples/class.norvant")'"
+  [ "$(query "$samples/class-tree")" = application/x-norvant-tree ] ||
+    fail "xdg-mime: a file whose first line names the format is '$(query "$samples/class-tree")'"
+  [ "$(query "$samples/notes.txt")" != application/x-norvant-tree ] || fail "xdg-mime: notes.txt is a Norvant tree"
+  rm -rf "$samples"
+  # What the database build left beside the package file is not the program's.
+  find "$mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
 fi
 
 bash "$here/../app/command_line.sh" "$root/bin/norvant" "$version" || fail "the installed program's command line"

@@ -366,6 +366,9 @@ protected:
 
 TEST_F(Soak, TwentyThousandRandomEventsKeepTheStoreSound) {
     ASSERT_EQ(checkStore(), "");
+    // A right click on the journal view or the panel opens the context menu: it
+    // closes again at once.
+    simulate::closeMenusAndDialogs(true);
     Watchdog watchdog;
     std::deque<std::string> last;
     for (int i = 0; i < eventCount; i++) {

@@ -160,7 +160,7 @@ std::string CheckedStore::check(bool laidOut) {
     }
     problem = laidOut ? checkLayout(tree_) : checkLayoutNow(tree_);
     if (problem.empty()) problem = checkJournal();
-    if (problem.empty()) problem = checkFile();
+    if (problem.empty() && checkFiles_) problem = checkFile();
     return problem;
 }
 

@@ -21,7 +21,9 @@ namespace store_support {
 class CheckedStore {
 public:
     // keepLog: whether log() records the steps (a fuzz run leaves it off for speed).
-    explicit CheckedStore(bool keepLog = true) : keepLog_(keepLog) {}
+    // checkFiles: whether every step's session must also read back from its file (the
+    // fuzz target leaves it to the reader's own target, for speed).
+    explicit CheckedStore(bool keepLog = true, bool checkFiles = true) : keepLog_(keepLog), checkFiles_(checkFiles) {}
 
     // Every step returns "" when all checks hold, else what broke. The log of the steps
     // played so far is in log().
@@ -78,6 +80,7 @@ private:
     std::vector<Expected> expected_;
     uint8_t modelMode_ = 0, modelPending_ = 0;
     bool keepLog_;
+    bool checkFiles_;
     std::ostringstream log_;
 };
 

@@ -1,0 +1,64 @@
+// Session files on disk: reading one, writing one so that a crash or a full disk
+// never leaves half a file, and the recovery file each window keeps of its session.
+// Standard library and POSIX only, no toolkit header; the reasons given are the
+// system's own words for what failed ("Permission denied").
+#pragma once
+
+#include <string>
+
+#include "tree/session_file.h"
+
+namespace session_io {
+
+// The name a file is shown by: the last part of its path.
+std::string shownName(const std::string& path);
+
+// Reads at most session_file::sizeLimit + 1 bytes of the file: enough to know that
+// one is too large. False with the reason when it cannot be read.
+bool readFile(const std::string& path, std::string& bytes, std::string& reason);
+
+// Writes bytes to path through a new file in the same folder that is flushed to the
+// disk and renamed over path only once it is whole. False with the reason when any
+// step fails; path is then left as it was and the new file removed.
+bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& reason);
+
+// Reads and checks a session file. False with the message to show (naming the
+// file by shownName, the line, what is wrong) when it cannot be opened.
+bool openSessionFile(const std::string& path, session_file::TSession& session, std::string& message);
+
+// The recovery file of one window: $XDG_STATE_HOME/norvant/ (by default
+// ~/.local/state/norvant/) holds one per running window, named after its process and
+// start, beside a lock file that the window holds while it runs. A recovery file whose
+// lock nobody holds belongs to a window that ended without cleaning up: a crash, a
+// kill, a signal.
+class TRecovery {
+public:
+    // The folder; "" when neither XDG_STATE_HOME nor HOME says where it is.
+    static std::string folder();
+    explicit TRecovery(std::string folder);
+    // Removes the recovery file, as remove() does.
+    ~TRecovery();
+    TRecovery(const TRecovery&) = delete;
+    TRecovery& operator=(const TRecovery&) = delete;
+
+    // Whether the folder holds any recovery file at all: a look at the folder, no file
+    // opened.
+    bool anyFiles() const;
+    // The newest recovery file whose window has ended, "" when there is none.
+    std::string orphan() const;
+    // Removes a recovery file that orphan() found.
+    static void discard(const std::string& path);
+
+    // Writes this window's recovery file (folder and lock made at the first write).
+    // False when it could not be written; the window goes on all the same.
+    bool write(const std::string& text);
+    // Removes this window's recovery file and its lock: the window closes cleanly or
+    // its session needs none.
+    void remove();
+
+private:
+    std::string folder_, path_, lock_;
+    int lockFd_ = -1;
+};
+
+}  // namespace session_io
