@@ -156,7 +156,7 @@ void TForm1::offerRecovery() {
         filePath_.clear();
         session_io::TRecovery::discard(path);
         noteChanges();
-        say(tr(NV_TEXT("files", "the tree of the last session restored")));
+        say(tr(NV_TEXT("messages", "the tree of the last session restored")));
         return;
     }
     session_io::TRecovery::discard(path);
@@ -228,7 +228,7 @@ void TForm1::openCommand() {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    say(format(NV_TEXT("files", "%1 opened"), {session_io::shownName(path)}));
+    say(format(NV_TEXT("messages", "%1 opened"), {session_io::shownName(path)}));
 }
 
 bool TForm1::saveTo(const std::string& path) {
@@ -243,7 +243,7 @@ bool TForm1::saveTo(const std::string& path) {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    say(format(NV_TEXT("files", "%1 saved"), {session_io::shownName(path)}));
+    say(format(NV_TEXT("messages", "%1 saved"), {session_io::shownName(path)}));
     return true;
 }
 
@@ -276,7 +276,7 @@ void TForm1::exportPictureCommand() {
         ShowProblem(this, message);
         return;
     }
-    say(format(NV_TEXT("files", "the tree picture saved as %1"), {session_io::shownName(path)}));
+    say(format(NV_TEXT("messages", "the tree picture saved as %1"), {session_io::shownName(path)}));
 }
 
 // The 50 records as a table: a header row of the field names, then one row per
@@ -298,5 +298,5 @@ void TForm1::copyRecordsCommand() {
                         std::to_string(el.y)});
     }
     CopyTable(rows);
-    say(tr(NV_TEXT("files", "the 50 records copied as a table")));
+    say(tr(NV_TEXT("messages", "the 50 records copied as a table")));
 }
