@@ -157,7 +157,7 @@ void TForm1::offerRecovery() {
         filePath_.clear();
         session_io::TRecovery::discard(path);
         noteChanges();
-        saySession(tr(NV_TEXT("files", "the tree of the last session restored")));
+        saySession(tr(NV_TEXT("messages", "the tree of the last session restored")));
         return;
     }
     session_io::TRecovery::discard(path);
@@ -229,7 +229,7 @@ void TForm1::openCommand() {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    saySession(format(NV_TEXT("files", "%1 opened"), {session_io::shownName(path)}));
+    saySession(format(NV_TEXT("messages", "%1 opened"), {session_io::shownName(path)}));
 }
 
 bool TForm1::saveTo(const std::string& path) {
@@ -244,7 +244,7 @@ bool TForm1::saveTo(const std::string& path) {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    say(format(NV_TEXT("files", "%1 saved"), {session_io::shownName(path)}));
+    say(format(NV_TEXT("messages", "%1 saved"), {session_io::shownName(path)}));
     return true;
 }
 
@@ -277,7 +277,7 @@ void TForm1::exportPictureCommand() {
         ShowProblem(this, message);
         return;
     }
-    say(format(NV_TEXT("files", "the tree picture saved as %1"), {session_io::shownName(path)}));
+    say(format(NV_TEXT("messages", "the tree picture saved as %1"), {session_io::shownName(path)}));
 }
 
 // The 50 records as the records window shows them: a header row of the field
@@ -287,5 +287,5 @@ void TForm1::copyRecordsCommand() {
     recordTable::TRecords now;
     recordTable::snapshot(now);
     CopyTable(recordTable::tableRows(now));
-    say(tr(NV_TEXT("files", "the 50 records copied as a table")));
+    say(tr(NV_TEXT("messages", "the 50 records copied as a table")));
 }
