@@ -158,9 +158,10 @@ void TForm1::pressFocused() {
         pressBox(focusElement);
     } else if (focusStop == Image1) {
         Image1Click(Image1);
-    } else {
-        runCommand(static_cast<TSpeedButton*>(focusStop));
+    } else if (auto* button = dynamic_cast<TSpeedButton*>(focusStop)) {
+        runCommand(button);
     }
+    // On the journal's lines Space and Enter do nothing: a line is read, not pressed.
 }
 
 void TForm1::moveTreeFocus(uint16_t key) {
