@@ -237,10 +237,6 @@
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <source>the tree of the last session restored</source>
-        <translation>Der Baum der letzten Sitzung ist wiederhergestellt</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -257,16 +253,8 @@
         <translation>Baum öffnen</translation>
     </message>
     <message>
-        <source>%1 opened</source>
-        <translation>%1 ist geöffnet</translation>
-    </message>
-    <message>
         <source>%1 could not be saved (%2), so the tree is still unsaved</source>
-        <translation>%1 konnte nicht gespeichert werden (%2), der Baum ist also weiterhin ungesichert</translation>
-    </message>
-    <message>
-        <source>%1 saved</source>
-        <translation>%1 ist gespeichert</translation>
+        <translation>%1 konnte nicht gespeichert werden (%2); der Baum ist also noch nicht gesichert</translation>
     </message>
     <message>
         <source>Save the tree</source>
@@ -279,14 +267,6 @@
     <message>
         <source>the picture could not be saved as %1: %2</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>the tree picture saved as %1</source>
-        <translation>Die Baumdarstellung ist als %1 gespeichert</translation>
-    </message>
-    <message>
-        <source>the 50 records copied as a table</source>
-        <translation>Die 50 Datensätze sind als Tabelle kopiert</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
@@ -448,6 +428,10 @@
         <source>Copy Records</source>
         <translation>Datensätze kopieren</translation>
     </message>
+    <message>
+        <source>Records Window</source>
+        <translation>Fenster der Datensätze</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>
@@ -482,6 +466,26 @@
     <message>
         <source>too deep or too long for the picture</source>
         <translation>Zu tief oder zu lang für das Bild</translation>
+    </message>
+    <message>
+        <source>the tree of the last session restored</source>
+        <translation>Letzte Sitzung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the tree picture saved as %1</source>
+        <translation>Bild als %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>the 50 records copied as a table</source>
+        <translation>50 Datensätze als Tabelle kopiert</translation>
     </message>
 </context>
 <context>
