@@ -222,6 +222,31 @@ void purgeJournal() {
     clearJournal();
 }
 
+// Hangs the unlinked element x right after t, under t's parent. t's links are read
+// before any write.
+static void linkAfter(uint32_t t, uint32_t x) {
+    const uint32_t n = elements[t].next;
+    const uint32_t p = elements[t].parent;
+    elements[t].next = x;
+    elements[x].previous = t;
+    elements[x].parent = p;
+    elements[x].next = n;
+    if (n != 0) elements[n].previous = x;
+}
+
+// Hangs the unlinked element x right before t, under t's parent. t's links are read
+// before any write. Only element 1 is first at the top level, and it is never t here,
+// so a t without a previous sibling has a parent.
+static void linkBefore(uint32_t t, uint32_t x) {
+    const uint32_t v = elements[t].previous;
+    const uint32_t p = elements[t].parent;
+    elements[t].previous = x;
+    elements[x].previous = v;
+    elements[x].next = t;
+    elements[x].parent = p;
+    relinkFrom(v, p, x);
+}
+
 // Puts e back where it hung from r before a placing edit or a deletion, or frees it
 // if it hung nowhere. Runs after e has been cut out of the place the edit gave it;
 // r's links are read before any of them is written. An unknown relation does
@@ -238,25 +263,12 @@ static void restoreAnchor(uint32_t e, uint32_t r, uint8_t relation) {
             elements[e].previous = 0;
             break;
         }
-        case rlNext: {  // r was e's next sibling
-            const uint32_t p = elements[r].parent;
-            const uint32_t v = elements[r].previous;
-            elements[r].previous = e;
-            elements[e].parent = p;
-            elements[e].next = r;
-            elements[e].previous = v;
-            // At the top level e always has a previous sibling (element 1 or a later one).
-            relinkFrom(v, p, e);
+        case rlNext:  // r was e's next sibling
+            linkBefore(r, e);
             break;
-        }
-        case rlPrevious: {  // r was e's previous sibling, e the last
-            const uint32_t p = elements[r].parent;
-            elements[r].next = e;
-            elements[e].parent = p;
-            elements[e].previous = r;
-            elements[e].next = 0;
+        case rlPrevious:  // r was e's previous sibling, e the last, so r now has no next
+            linkAfter(r, e);
             break;
-        }
         default: break;
     }
 }
@@ -328,27 +340,14 @@ static void endPlacement(const TJournalEntry& entry) {
 
 void placeA(uint32_t target, uint32_t source) {
     const TJournalEntry entry = beginPlacement(eaInsA, source);
-    // Read after the detach: the source may have been the target's neighbour.
-    const uint32_t n = elements[target].next;
-    const uint32_t p = elements[target].parent;
-    elements[target].next = source;
-    elements[source].previous = target;
-    elements[source].parent = p;
-    elements[source].next = n;
-    if (n != 0) elements[n].previous = source;
+    // After the detach: the source may have been the target's neighbour.
+    linkAfter(target, source);
     endPlacement(entry);
 }
 
 void placeB(uint32_t target, uint32_t source) {
     const TJournalEntry entry = beginPlacement(eaInsB, source);
-    const uint32_t v = elements[target].previous;
-    const uint32_t p = elements[target].parent;
-    elements[target].previous = source;
-    elements[source].previous = v;
-    // Only element 1 is first at the top level, and it is never a target here.
-    relinkFrom(v, p, source);
-    elements[source].next = target;
-    elements[source].parent = p;
+    linkBefore(target, source);
     endPlacement(entry);
 }
 
