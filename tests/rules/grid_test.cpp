@@ -6,29 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/drops.h"
 #include "tests/support/store_invariants.h"
 #include "window/rules.h"
 
 namespace {
 
 using namespace tree_unit;
+using store_support::build;
+using store_support::Drop;
 using store_support::shape;
-
-struct Drop {
-    TEditMode mode;
-    TElementNr source, target;
-};
 
 void start() {
     TElementNr marked;
     TScanMove move;
     rules::resetTree(marked, move);
-    rules::layOutPicture();
-}
-
-void build(const std::vector<Drop>& drops) {
-    start();
-    for (const Drop& d : drops) ASSERT_EQ(rules::drop(d.mode, d.source, d.target), rules::rfNone);
     rules::layOutPicture();
 }
 

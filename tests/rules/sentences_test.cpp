@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/drops.h"
+
 using namespace tree_unit;
+using store_support::build;
+using store_support::Drop;
 
 namespace {
-
-struct Drop {
-    TEditMode mode;
-    TElementNr source, target;
-};
-
-void build(const std::vector<Drop>& drops) {
-    TElementNr marked;
-    TScanMove move;
-    rules::resetTree(marked, move);
-    for (const Drop& d : drops) ASSERT_EQ(rules::drop(d.mode, d.source, d.target), rules::rfNone);
-    rules::layOutPicture();
-}
 
 // The newest undo group as the window reads it before an undo, newest first.
 std::vector<TJournalEntry> newestGroup() {

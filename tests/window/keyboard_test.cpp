@@ -7,26 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/drops.h"
 #include "tests/window/window_fixture.h"
 #include "window/focus.h"
 
 using namespace tree_unit;
+using store_support::build;
+using store_support::Drop;
 
 namespace {
-
-// A shape made by drops in the modes the rules know, then laid out.
-struct Drop {
-    TEditMode mode;
-    TElementNr source, target;
-};
-
-void build(const std::vector<Drop>& drops) {
-    TElementNr marked;
-    TScanMove move;
-    rules::resetTree(marked, move);
-    for (const Drop& d : drops) ASSERT_EQ(rules::drop(d.mode, d.source, d.target), rules::rfNone);
-    rules::layOutPicture();
-}
 
 TRect grown(const TRect& r, int by) { return Rect(r.left - by, r.top - by, r.right + by, r.bottom + by); }
 
