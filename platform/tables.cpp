@@ -3,7 +3,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -369,5 +368,3 @@ TRect ControlOnScreen(TControl* control) {
     QWidget* w = control->Widget();
     return toRect(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
 }
-
-void CopyToClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(qs(text)); }

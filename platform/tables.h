@@ -90,6 +90,3 @@ TRect FrameOnScreen(TForm* form);
 TRect AvailableScreenArea(TForm* form);
 // A control's client area on the screen.
 TRect ControlOnScreen(TControl* control);
-
-// Puts plain text on the clipboard.
-void CopyToClipboard(const std::string& text);

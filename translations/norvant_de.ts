@@ -428,6 +428,10 @@
         <source>Copy Records</source>
         <translation>Datensätze kopieren</translation>
     </message>
+    <message>
+        <source>Records Window</source>
+        <translation>Fenster der Datensätze</translation>
+    </message>
 </context>
 <context>
     <name>messages</name>

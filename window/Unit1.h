@@ -239,6 +239,9 @@ private:
     void tellStep(const recordTable::TStep& step, const std::string& sentence, TElementNr focus = 0);
     // The edit just made in mode m, with the journal line it added.
     recordTable::TStep editStep(TEditMode m, TElementNr s, TElementNr t) const;
+    // A session put in place whole (a file opened, a tree restored): the
+    // message shown, and said as a step of the records window.
+    void saySession(const std::string& sentence);
     // The records window follows a change that is no step of its own.
     void refreshRecords();
     // The mark moves to n, drawn and shown in the status panel, untold.

@@ -36,6 +36,7 @@ const FileCommand fileCommands[] = {
     {NV_TEXT("menu", "Save As..."), 'S', ssCtrl | ssShift, &TForm1::saveAsCommand},
     {NV_TEXT("menu", "Export Picture..."), 'E', ssCtrl, &TForm1::exportPictureCommand},
     {NV_TEXT("menu", "Copy Records"), 'C', ssCtrl | ssShift, &TForm1::copyRecordsCommand},
+    {NV_TEXT("menu", "Records Window"), 'R', 0, &TForm1::toggleRecords},
 };
 
 // The key as the menu shows it: "Ctrl+Shift+S".
@@ -156,7 +157,7 @@ void TForm1::offerRecovery() {
         filePath_.clear();
         session_io::TRecovery::discard(path);
         noteChanges();
-        say(tr(NV_TEXT("messages", "the tree of the last session restored")));
+        saySession(tr(NV_TEXT("messages", "the tree of the last session restored")));
         return;
     }
     session_io::TRecovery::discard(path);
@@ -228,7 +229,7 @@ void TForm1::openCommand() {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    say(format(NV_TEXT("messages", "%1 opened"), {session_io::shownName(path)}));
+    saySession(format(NV_TEXT("messages", "%1 opened"), {session_io::shownName(path)}));
 }
 
 bool TForm1::saveTo(const std::string& path) {
@@ -279,24 +280,12 @@ void TForm1::exportPictureCommand() {
     say(format(NV_TEXT("messages", "the tree picture saved as %1"), {session_io::shownName(path)}));
 }
 
-// The 50 records as a table: a header row of the field names, then one row per
-// element with its state, its four links and its place in the picture (0: none).
+// The 50 records as the records window shows them: a header row of the field
+// names, then one row per element with its state, its link status, its four
+// links and its place in the picture (0: none).
 void TForm1::copyRecordsCommand() {
-    std::vector<uint32_t> tree;
-    (void)checkStore(&tree);
-    std::vector<bool> inTree(maxElement + 1, false);
-    for (uint32_t e : tree) inTree[e] = true;
-    std::vector<std::vector<std::string>> rows{
-        {"element", "state", "parent", "child", "next", "previous", "column", "row"}};
-    for (uint32_t e = 1; e <= maxElement; e++) {
-        const TElement& el = elements[e];
-        const std::string state = el.used == 0 ? tr(NV_TEXT("records", "free"))
-                                  : inTree[e]  ? tr(NV_TEXT("records", "in the tree"))
-                                               : tr(NV_TEXT("records", "set aside"));
-        rows.push_back({std::to_string(e), state, std::to_string(el.parent), std::to_string(el.child),
-                        std::to_string(el.next), std::to_string(el.previous), std::to_string(el.x),
-                        std::to_string(el.y)});
-    }
-    CopyTable(rows);
+    recordTable::TRecords now;
+    recordTable::snapshot(now);
+    CopyTable(recordTable::tableRows(now));
     say(tr(NV_TEXT("messages", "the 50 records copied as a table")));
 }

@@ -71,9 +71,6 @@ void TForm1::FormKeyDown(TObject*, uint16_t key, TShiftState shift) {
         runCommand(startBtn);
     } else if (key == 'S') {
         runCommand(downbtn);
-    } else if (key == 'R') {
-        putDown();
-        toggleRecords();
     } else if (key == 'E') {
         putDown();
         toggleOverview();
@@ -161,9 +158,10 @@ void TForm1::pressFocused() {
         pressBox(focusElement);
     } else if (focusStop == Image1) {
         Image1Click(Image1);
-    } else {
-        runCommand(static_cast<TSpeedButton*>(focusStop));
+    } else if (auto* button = dynamic_cast<TSpeedButton*>(focusStop)) {
+        runCommand(button);
     }
+    // On the journal's lines Space and Enter do nothing: a line is read, not pressed.
 }
 
 void TForm1::moveTreeFocus(uint16_t key) {

@@ -154,6 +154,7 @@ TTableCell TRecordsView::cell(TField f, const TCellKey& key) {
 // --- the main window's side ----------------------------------------------
 
 void TForm1::toggleRecords() {
+    putDown();
     if (recordsView)
         closeRecords();
     else
@@ -183,7 +184,7 @@ void TForm1::recordsKeyDown(uint16_t key, TShiftState shift) {
         return;
     }
     if (ctrl && key == 'C') {
-        CopyToClipboard(recordsView->Text());
+        copyRecordsCommand();
         return;
     }
     const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
@@ -197,6 +198,14 @@ void TForm1::tellStep(const recordTable::TStep& step, const std::string& sentenc
     } else {
         tell(focus != 0 ? sentences::focusAfter(sentence, focus) : sentence);
     }
+}
+
+void TForm1::saySession(const std::string& sentence) {
+    msglabel->SetCaption(sentence);
+    recordTable::TStep step;
+    step.kind = recordTable::skSession;
+    step.sentence = sentence;
+    tellStep(step, sentence);
 }
 
 void TForm1::refreshRecords() {

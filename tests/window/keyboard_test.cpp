@@ -540,6 +540,12 @@ TEST_F(KeyboardTest, JournalLinesAreAFocusStop) {
     }
     // The arrows stay in the journal: the tree's focus does not move.
     EXPECT_EQ(form->focusedElement(), 3u);
+    // Space and Enter on a line change nothing: it is no button.
+    key(vkSpace);
+    key(vkReturn);
+    EXPECT_EQ(form->focusedStop(), form->actionbox);
+    EXPECT_EQ(journalTop, 2);
+    EXPECT_EQ(elements[3].parent, 1u);
     key('Z', ssCtrl);
     EXPECT_EQ(form->focusedJournalLine(), 1u);
     EXPECT_EQ(form->actionbox->Accessible.focusedItem, 0);

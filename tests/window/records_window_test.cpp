@@ -2,6 +2,7 @@
 // the mouse's edits and the scan, what a screen reader reads of it, its keys.
 #include <string>
 
+#include "platform/dialogs.h"
 #include "tests/window/window_fixture.h"
 #include "window/records_view.h"
 
@@ -146,6 +147,22 @@ TEST_F(RecordsWindow, ShowsTheKeyboardFocusRow) {
     EXPECT_TRUE(cell(2, cNext).bold);
     EXPECT_EQ(cell(2, cNext).color, clRecordsFocus);
     EXPECT_FALSE(cell(1, cNext).bold);
+}
+
+// The window's context menu opens and closes it too, and names its key.
+TEST_F(MainWindow, TheContextMenuOpensAndClosesTheRecordsWindow) {
+    ASSERT_NE(form->PopupMenu, nullptr);
+    const TPopupMenu::Item* item = nullptr;
+    for (const TPopupMenu::Item& i : form->PopupMenu->Items)
+        if (i.caption == "Records Window") item = &i;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->keys, "R");
+    item->onClick();
+    simulate::processEvents();
+    EXPECT_NE(form->recordsView, nullptr);
+    item->onClick();
+    simulate::processEvents();
+    EXPECT_EQ(form->recordsView, nullptr);
 }
 
 // Closed, the window keeps nothing, and the steps tell their own sentences.
