@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Records Window</source>
-        <translation>Fenster der Datensätze</translation>
+        <translation>Datensatzfenster</translation>
     </message>
 </context>
 <context>
