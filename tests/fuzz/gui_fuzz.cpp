@@ -31,24 +31,13 @@
 
 #include "platform/forms.h"
 #include "platform/testing/simulate.h"
+#include "tests/fuzz/byte_reader.h"
 #include "tests/support/store_invariants.h"
 #include "window/Unit1.h"
 
 using namespace tree_unit;
 
 namespace {
-
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool more() const { return at_ < size_; }
-    uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
 
 constexpr size_t maxSteps = 48;
 

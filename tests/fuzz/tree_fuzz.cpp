@@ -30,23 +30,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/byte_reader.h"
 #include "tests/support/checked_store.h"
 
 using namespace store_support;
 
 namespace {
-
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool more() const { return at_ < size_; }
-    uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
 
 std::vector<uint32_t> placedElements() {
     std::vector<uint32_t> placed;
