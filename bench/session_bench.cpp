@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio.h"
 #include "data/norvant_icon.h"
 #include "platform/forms.h"
 #include "platform/testing/simulate.h"
@@ -41,6 +42,9 @@
 using namespace tree_unit;
 
 namespace {
+
+using bench::median;
+using bench::printRatio;
 
 // --- the children ---------------------------------------------------------
 
@@ -257,16 +261,6 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
         std::exit(1);
     }
     return std::atof(out.c_str() + k + std::strlen(key));
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void printRatio(const char* name, double ratio, double target) {
-    std::printf("%s: ratio %.2f (target <= %g) %s\n", name, ratio, target, ratio <= target ? "met" : "missed");
 }
 
 int scaleOfEnvironment() {

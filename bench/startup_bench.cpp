@@ -27,7 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio.h"
+
 namespace {
+
+using bench::median;
+using bench::printRatio;
 
 constexpr int runTimeoutMs = 20000;
 
@@ -102,16 +107,6 @@ Sample runOnce(const char* path) {
     };
     return {firstFrame - start, ms(usage.ru_utime) + ms(usage.ru_stime),
             static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void printRatio(const char* name, double ratio, double target) {
-    std::printf("%s: ratio %.2f (target <= %g) %s\n", name, ratio, target, ratio <= target ? "met" : "missed");
 }
 
 }  // namespace
