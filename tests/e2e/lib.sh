@@ -273,6 +273,14 @@ drag_box() {
   drag "$(box_cx "$1")" "$(box_cy "$2")" $(($(box_cx "$3") + 3)) $(($(box_cy "$4") + 3))
 }
 
+# The same drop, quicker, for building trees: press, one move on the way, release.
+drop_box() {
+  press "$(box_cx "$1")" "$(box_cy "$2")"
+  move $(($(box_cx "$3") + 8)) $(($(box_cy "$4") + 8))
+  move $(($(box_cx "$3") + 3)) $(($(box_cy "$4") + 3))
+  release
+}
+
 # The mode menu's button N (0 "place-A" ... 6 "delete"): the menu stands at
 # (8, 64); button N's rectangle in it is (5, 5 + 32 N) to (125, 35 + 32 N).
 menu_x() { echo $((8 + 65)); }

@@ -18,14 +18,6 @@ key() {
   sleep 0.2
 }
 
-# A quicker drag for building trees: press, one move on the way, release.
-drop_box() {
-  press "$(box_cx "$1")" "$(box_cy "$2")"
-  move $(($(box_cx "$3") + 8)) $(($(box_cy "$4") + 8))
-  move $(($(box_cx "$3") + 3)) $(($(box_cy "$4") + 3))
-  release
-}
-
 # --- a press after the picture changed under the pointer ----------------------
 # placeChild-A: 2 and 3 under 1; placeChild-B: 4 under 1, so column 2 holds 4,
 # 2, 3 in rows 1 to 3.

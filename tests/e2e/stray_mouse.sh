@@ -13,14 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 
-# A quicker drag for building trees: press, one move on the way, release.
-drop_box() {
-  press "$(box_cx "$1")" "$(box_cy "$2")"
-  move $(($(box_cx "$3") + 8)) $(($(box_cy "$4") + 8))
-  move $(($(box_cx "$3") + 3)) $(($(box_cy "$4") + 3))
-  release
-}
-
 # --- a press that began elsewhere ------------------------------------------
 # 2 the child of 1; 4 and then 3 the children of 2, so 3 stands at column 3,
 # row 2. Free elements are taken from the head of the free column (the lowest
