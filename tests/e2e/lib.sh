@@ -281,6 +281,14 @@ drop_box() {
   release
 }
 
+# The overview's cell of element N, in a grid of 5 cells of 90 x 70 in the
+# treebox: a line for check_pixels that wants COLOUR at a pixel of its frame's
+# left side. Usage: cell_frame N COLOUR.
+cell_frame() {
+  local n=$1
+  echo "cell$n.frame $((TREE_LEFT + 90 * ((n - 1) % 5) + 5)) $((TREE_TOP + 70 * ((n - 1) / 5) + 5 + 30)) $2"
+}
+
 # The mode menu's button N (0 "place-A" ... 6 "delete"): the menu stands at
 # (8, 64); button N's rectangle in it is (5, 5 + 32 N) to (125, 35 + 32 N).
 menu_x() { echo $((8 + 65)); }

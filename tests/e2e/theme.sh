@@ -58,10 +58,6 @@ done
 press_button elements
 screenshot overview
 cells=""
-cell_frame() {   # element, expected colour: a pixel of the cell's left side
-  local n=$1
-  echo "cell$n.frame $((TREE_LEFT + 90 * ((n - 1) % 5) + 5)) $((TREE_TOP + 70 * ((n - 1) / 5) + 5 + 30)) $2"
-}
 for n in 1 3; do cells+="$(cell_frame $n $linked)"$'\n'; done
 cells+="$(cell_frame 2 $unanswered)"$'\n'
 for n in 4 50; do cells+="$(cell_frame $n $not_linked)"$'\n'; done

@@ -91,10 +91,6 @@ expect_same "free column after the delete" "$tree" "$(box_left 8)" "$TREE_TOP" "
 press_button elements
 screenshot overview
 cells=""
-cell_frame() {   # element, expected colour: a pixel of the cell's left side
-  local n=$1
-  echo "cell$n.frame $((TREE_LEFT + 90 * ((n - 1) % 5) + 5)) $((TREE_TOP + 70 * ((n - 1) / 5) + 5 + 30)) $2"
-}
 for n in 1 2 4 5 6 7 8; do cells+="$(cell_frame $n $BLACK)"$'\n'; done
 cells+="$(cell_frame 3 $RED)"$'\n'
 for n in 9 25 50; do cells+="$(cell_frame $n $GREEN)"$'\n'; done
