@@ -25,6 +25,13 @@ run() {
   out=$(cat "$scratch/out") err=$(cat "$scratch/err")
 }
 lines() { [ -z "$1" ] && echo 0 || printf '%s\n' "$1" | wc -l; }
+# A run that ends with a message: the status given, nothing on standard output
+# and one line on standard error. Usage: one_message LABEL STATUS
+one_message() {
+  [ "$status" = "$2" ] || fail "$1: status $status, not $2 (134 is an abort)"
+  [ -z "$out" ] || fail "$1: printed '$out'"
+  [ "$(lines "$err")" = 1 ] || fail "$1: standard error is not one line: $err"
+}
 
 run -- --version
 [ "$status" = 0 ] || fail "--version: status $status"
@@ -54,9 +61,7 @@ while read -r label args; do
   [ -z "$label" ] && continue
   read -r -a argv <<<"$args"
   run -- "${argv[@]}"
-  [ "$status" = 2 ] || fail "$label: status $status"
-  [ -z "$out" ] || fail "$label: printed '$out'"
-  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  one_message "$label" 2
   [[ $err == *"'${argv[-1]}'"* && $err == *--help* ]] || fail "$label: '$err'"
 done <<'CASES'
 short.option      -v
@@ -78,9 +83,7 @@ while read -r label args; do
   [ -z "$label" ] && continue
   read -r -a argv <<<"$args"
   run -- "${argv[@]}"
-  [ "$status" = 2 ] || fail "$label: status $status"
-  [ -z "$out" ] || fail "$label: printed '$out'"
-  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  one_message "$label" 2
   [[ $err == *light*dark*contrast* ]] || fail "$label: '$err' does not name the themes"
 done <<'CASES'
 theme.unknown     --theme blue
@@ -112,9 +115,7 @@ while read -r label expected args; do
   [ -z "$label" ] && continue
   read -r -a argv <<<"${args//@DIR@/$scratch}"
   run -- "${argv[@]}"
-  [ "$status" = 1 ] || fail "$label: status $status"
-  [ -z "$out" ] || fail "$label: printed '$out'"
-  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  one_message "$label" 1
   pattern="norvant: ${expected//_/ }"
   # shellcheck disable=SC2053  # the expected line may end in a wildcard
   [[ $err == $pattern ]] || fail "$label: '$err'"
@@ -132,9 +133,7 @@ while read -r label checks vars; do
   [ -z "$label" ] && continue
   read -r -a env_vars <<<"${vars//@RUNTIME@/$scratch/runtime}"
   run "${env_vars[@]}" --
-  [ "$status" = 1 ] || fail "$label: status $status (134 is an abort)"
-  [ -z "$out" ] || fail "$label: printed '$out'"
-  [ "$(lines "$err")" = 1 ] || fail "$label: standard error is not one line: $err"
+  one_message "$label" 1
   [[ $err == *"graphical session"* ]] || fail "$label: '$err'"
   listed=" ${err##*; check } "
   listed=${listed// and / }
