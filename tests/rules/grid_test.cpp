@@ -31,6 +31,12 @@ std::vector<Drop> chain(TElementNr n) {
     return drops;
 }
 
+// 1(2(3) 4(5(6(7(8))))): 2 with its child 3 beside a chain out to 8 in column 5.
+std::vector<Drop> subtreeBesideAChain() {
+    return {{emPlaceChildA, 2, 1}, {emPlaceChildA, 3, 2}, {emPlaceChildA, 4, 1}, {emPlaceChildA, 5, 4},
+            {emPlaceChildA, 6, 5}, {emPlaceChildA, 7, 6}, {emPlaceChildA, 8, 7}};
+}
+
 // 2 to n + 1 the children of 1: column 2, rows 1 to n.
 std::vector<Drop> children(TElementNr n) {
     std::vector<Drop> drops;
@@ -71,41 +77,23 @@ TEST_P(GridRule, RefusesWhatWouldLeaveTheTreesPart) {
 // The last tree column is 7 and the last whole row 23.
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridRule,
-    ::testing::Values(GridCase{"ChildInTheLastColumn", chain(6), {emPlaceChildA, 7, 6}, rules::rfNone},
-                      GridCase{"ChildBeyondTheLastColumn", chain(7), {emPlaceChildA, 8, 7}, rules::rfOffGrid},
-                      GridCase{"FirstChildBeyondTheLastColumn", chain(7), {emPlaceChildB, 8, 7}, rules::rfOffGrid},
-                      GridCase{"SiblingInTheLastColumn", chain(7), {emPlaceA, 8, 7}, rules::rfNone},
-                      GridCase{"PreviousSiblingInTheLastColumn", chain(7), {emPlaceB, 8, 7}, rules::rfNone},
-                      // 1(2(3) 4(5(6(7(8))))): 2 moved with its child under 7 in column 5
-                      // puts 3 in column 7; under 8, in column 8.
-                      GridCase{"SubtreeMovedToTheLastColumn",
-                               {{emPlaceChildA, 2, 1},
-                                {emPlaceChildA, 3, 2},
-                                {emPlaceChildA, 4, 1},
-                                {emPlaceChildA, 5, 4},
-                                {emPlaceChildA, 6, 5},
-                                {emPlaceChildA, 7, 6},
-                                {emPlaceChildA, 8, 7}},
-                               {emPlaceChildA, 2, 7},
-                               rules::rfNone},
-                      GridCase{"SubtreeMovedBeyondTheLastColumn",
-                               {{emPlaceChildA, 2, 1},
-                                {emPlaceChildA, 3, 2},
-                                {emPlaceChildA, 4, 1},
-                                {emPlaceChildA, 5, 4},
-                                {emPlaceChildA, 6, 5},
-                                {emPlaceChildA, 7, 6},
-                                {emPlaceChildA, 8, 7}},
-                               {emPlaceChildA, 2, 8},
-                               rules::rfOffGrid},
-                      GridCase{"ChildInTheLastRow", children(22), {emPlaceChildA, 24, 1}, rules::rfNone},
-                      GridCase{"ChildBelowTheLastRow", children(23), {emPlaceChildA, 25, 1}, rules::rfOffGrid},
-                      GridCase{"ChildOfALeafStaysInItsRow", children(23), {emPlaceChildA, 25, 24}, rules::rfNone},
-                      GridCase{"SiblingOfTheRootBelowTheLastRow", children(23), {emPlaceA, 25, 1}, rules::rfOffGrid},
-                      GridCase{
-                          "SecondChildPushingTheRowsBelow", withChildOf2(), {emPlaceChildA, 26, 2}, rules::rfOffGrid},
-                      // A replacement takes the target's place: it always fits.
-                      GridCase{"ReplaceInTheLastRow", children(23), {emReplace, 25, 24}, rules::rfNone}),
+    ::testing::Values(
+        GridCase{"ChildInTheLastColumn", chain(6), {emPlaceChildA, 7, 6}, rules::rfNone},
+        GridCase{"ChildBeyondTheLastColumn", chain(7), {emPlaceChildA, 8, 7}, rules::rfOffGrid},
+        GridCase{"FirstChildBeyondTheLastColumn", chain(7), {emPlaceChildB, 8, 7}, rules::rfOffGrid},
+        GridCase{"SiblingInTheLastColumn", chain(7), {emPlaceA, 8, 7}, rules::rfNone},
+        GridCase{"PreviousSiblingInTheLastColumn", chain(7), {emPlaceB, 8, 7}, rules::rfNone},
+        // 2 moved with its child under 7 in column 5 puts 3 in column 7;
+        // under 8, in column 8.
+        GridCase{"SubtreeMovedToTheLastColumn", subtreeBesideAChain(), {emPlaceChildA, 2, 7}, rules::rfNone},
+        GridCase{"SubtreeMovedBeyondTheLastColumn", subtreeBesideAChain(), {emPlaceChildA, 2, 8}, rules::rfOffGrid},
+        GridCase{"ChildInTheLastRow", children(22), {emPlaceChildA, 24, 1}, rules::rfNone},
+        GridCase{"ChildBelowTheLastRow", children(23), {emPlaceChildA, 25, 1}, rules::rfOffGrid},
+        GridCase{"ChildOfALeafStaysInItsRow", children(23), {emPlaceChildA, 25, 24}, rules::rfNone},
+        GridCase{"SiblingOfTheRootBelowTheLastRow", children(23), {emPlaceA, 25, 1}, rules::rfOffGrid},
+        GridCase{"SecondChildPushingTheRowsBelow", withChildOf2(), {emPlaceChildA, 26, 2}, rules::rfOffGrid},
+        // A replacement takes the target's place: it always fits.
+        GridCase{"ReplaceInTheLastRow", children(23), {emReplace, 25, 24}, rules::rfNone}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // With the journal full, the trial edit drops the oldest group, which frees
