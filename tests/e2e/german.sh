@@ -16,11 +16,7 @@ program=$1 root=$2
 listener="/usr/bin/python3 $here/screen_reader.py listen"
 refusal_de="Für Element 1 nicht möglich"
 
-a11y_runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$a11y_runtime
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 
 # Element 1 dragged onto free element 2: refused, element 1 stays.
 refuse() {
@@ -44,7 +40,7 @@ wait "$program_pid" "$xvfb_pid" 2>/dev/null
 program_pid="" xvfb_pid=""
 
 LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= e2e_start "$program" "$root/de"
-trap 'rc=$?; kill $bus_pid 2>/dev/null || true; rm -rf "$a11y_runtime"; (exit $rc); e2e_cleanup' EXIT
+end_a11y_bus_at_exit
 move 200 600
 screenshot startup
 expect_same "the German window at the start" "$c_start" 0 0 "$shot" 0 0 "$CLIENT_WIDTH" "$CLIENT_HEIGHT"

@@ -310,6 +310,25 @@ button_at() {
 click_button() { local at; at=$(button_at "$1"); click "${at% *}" "${at#* }"; }
 press_button() { local at; at=$(button_at "$1"); press "${at% *}" "${at#* }"; }
 
+# The accessibility bus, for a test that hears the window as a screen reader
+# does, on the private session bus the script has run itself on. The bus keeps
+# its socket under XDG_RUNTIME_DIR (else in a folder shared by every session of
+# the user): a private one, so that tests running side by side each keep their
+# own bus. Called before e2e_start.
+start_a11y_bus() {
+  a11y_runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$a11y_runtime
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  bus_pid=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Called after e2e_start: at the end the bus goes too, and the test's own exit
+# status is kept.
+end_a11y_bus_at_exit() {
+  trap 'rc=$?; kill $bus_pid 2>/dev/null || true; rm -rf "$a11y_runtime"; (exit $rc); e2e_cleanup' EXIT
+}
+
 e2e_finish() {
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the test: $(cat "$out/program.log")"
   if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$out/program.log"; then

@@ -17,17 +17,9 @@ fi
 source "$(dirname "$0")/lib.sh"
 checker="/usr/bin/python3 $here/screen_reader.py"
 
-# The accessibility bus keeps its socket under XDG_RUNTIME_DIR (else in a
-# folder shared by every session of the user): a private one, so that tests
-# running side by side each keep their own bus.
-a11y_runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$a11y_runtime
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bus_pid=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 e2e_start "$1" "$2"
-# The bus goes too, and the test's own exit status is kept.
-trap 'rc=$?; kill $bus_pid 2>/dev/null || true; rm -rf "$a11y_runtime"; (exit $rc); e2e_cleanup' EXIT
+end_a11y_bus_at_exit
 screenshot startup
 
 $checker check start || fail "the window at the start"
