@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ratio.h"
+#include "bench/child_runs.h"
 #include "data/norvant_icon.h"
 #include "platform/forms.h"
 #include "platform/testing/simulate.h"
@@ -43,6 +43,7 @@ using namespace tree_unit;
 
 namespace {
 
+using bench::freshStateFolder;
 using bench::median;
 using bench::printRatio;
 
@@ -203,18 +204,6 @@ int keys(int count) {
 // --- the driver -------------------------------------------------------------
 
 constexpr int runTimeoutMs = 120000;
-
-// Each run gets an empty state folder of its own: the program keeps a
-// recovery file there while its window is open, and a run ended at its first
-// frame leaves that file behind, which the next start would offer to recover.
-std::string freshStateFolder() {
-    char name[] = "/tmp/norvant-bench-XXXXXX";
-    if (mkdtemp(name) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return name;
-}
 
 // Runs path with args and the scale given; returns the number after `key` in
 // its output (and the child's own peak memory in KiB through peakKib).

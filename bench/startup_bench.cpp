@@ -27,10 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/ratio.h"
+#include "bench/child_runs.h"
 
 namespace {
 
+using bench::freshStateFolder;
 using bench::median;
 using bench::printRatio;
 
@@ -46,18 +47,6 @@ double nowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Each run gets an empty state folder of its own: the program keeps a
-// recovery file there while its window is open, and a run ended at its first
-// frame leaves that file behind, which the next start would offer to recover.
-std::string freshStateFolder() {
-    char name[] = "/tmp/norvant-bench-XXXXXX";
-    if (mkdtemp(name) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(1);
-    }
-    return name;
 }
 
 // One run of path; exits the benchmark when the child does not report its
