@@ -66,6 +66,15 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y) {
 
 bool pressHeld() { return TControlWidget::pressHeld(); }
 
+// The test library keeps the buttons it was told are down, and the time of the
+// last event, from one window to the next: both go, so that a new window meets
+// the mouse as a fresh session does, with no button held and no press that a
+// next one would make a double click of.
+void forgetMouse() {
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
 // Each event a millisecond after the one before, as a quick hand makes them (the
 // test library's own double click gives all four one time stamp); the clock
 // then moves on past the double-click interval, so that the next press starts

@@ -19,6 +19,9 @@ void mouseRelease(TForm* form, TMouseButton button, int x, int y);
 // Two presses and releases in quick succession at one point, which the window
 // system reports with a double click after the second press.
 void mouseDoubleClick(TForm* form, TMouseButton button, int x, int y);
+// Lets go of every button the test library still counts as held, and lets the
+// double-click interval pass: for a fresh window after one left with a press.
+void forgetMouse();
 // Whether the layer holds a mouse press, as its presses and releases and the
 // presses it gave up have left it.
 bool pressHeld();

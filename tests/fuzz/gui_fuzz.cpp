@@ -294,6 +294,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // An earlier input may have ended with a press the test library still
+    // counts as held: each input starts with the mouse as a new session has it.
+    simulate::forgetMouse();
     auto* form = new TForm1;
     form->DoCreate();
     form->Show();
