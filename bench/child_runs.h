@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,15 @@ inline std::string freshStateFolder() {
         std::exit(1);
     }
     return name;
+}
+
+// In the child, before it becomes the program: the state folder given, its
+// standard output into the pipe the parent reads, its standard error gone.
+inline void settleChild(const std::string& state, int outFd) {
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    dup2(outFd, STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, STDERR_FILENO);
 }
 
 inline double median(std::vector<double> v) {

@@ -213,10 +213,7 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     const std::string state = freshStateFolder();
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        dup2(fds[1], STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDERR_FILENO);
+        bench::settleChild(state, fds[1]);
         setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

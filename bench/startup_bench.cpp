@@ -61,10 +61,7 @@ Sample runOnce(const char* path) {
     const double start = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        dup2(fds[1], STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDERR_FILENO);
+        bench::settleChild(state, fds[1]);
         execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
