@@ -533,12 +533,23 @@ const TextRun::Ink& inkOf(TextRun& run, const QFont& font, QRgb colour, int k) {
         p.setPen(QColor::fromRgb(colour));
         p.drawStaticText(QPointF(inkMargin, inkMargin), run.glyphs);
     }
-    QRect used;
-    for (int y = 0; y < ink.height(); ++y) {
+    // The smallest rectangle that holds every pixel with ink: each row's
+    // first and last such pixel widen it.
+    const int w = ink.width(), h = ink.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const quint32*>(ink.constScanLine(y));
-        for (int x = 0; x < ink.width(); ++x)
-            if (row[x] != 0) used |= QRect(x, y, 1, 1);
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
+    const QRect used = bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     TextRun::Ink cut{ink.copy(used), used.topLeft() - QPoint(inkMargin, inkMargin) * k};
     return run.inks.emplace(colour, std::move(cut)).first->second;
 }
