@@ -175,8 +175,8 @@ const QEvent::Type drawnType = static_cast<QEvent::Type>(QEvent::registerEventTy
 
 }  // namespace
 
-// Each canvas call changes a few pixels; the rectangles are gathered and
-// handed to Qt as one update once the program's handler has returned, which
+// Each canvas call changes a few pixels; the rectangles are gathered (as they
+// are, not their bounding rectangle) and handed to Qt as one update once the program's handler has returned, which
 // is before the window system's repaint, so the drawing still shows at once.
 void TControlWidget::drawn(const QRect& r) {
     if (inPaint_ || r.isEmpty()) return;
@@ -199,7 +199,7 @@ void TControlWidget::cancelPress() {
 bool TControlWidget::event(QEvent* e) {
     if (e->type() == drawnType) {
         update(pending_);
-        pending_ = QRect();
+        pending_ = QRegion();
         return true;
     }
     // While a button is held: the window losing the mouse to another (it is
@@ -235,14 +235,19 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     // The surface holds k x k device pixels per layout pixel; on a screen
     // whose pixel ratio is k this is a plain copy, on any other the toolkit
     // resamples it.
+    // Only the rectangles that changed are shown, each on its own, where the
+    // copy is plain; a resampled copy is shown over their bounding rectangle,
+    // so that its filtering sees the same neighbours whatever changed.
     const TSurface& s = *control_->surface_;
     QPainter p(this);
     preparePainter(p, s.scale);
-    const QRect r = e->rect();
-    if (s.image.isNull())
-        fillSolid(p, r, s.solid);
-    else
-        showInBands(p, r, s.image, s.toDevice(r));
+    const QRegion& region = e->region();
+    for (const QRect& r : devicePixelRatio() == s.scale ? region : QRegion(region.boundingRect())) {
+        if (s.image.isNull())
+            fillSolid(p, r, s.solid);
+        else
+            showInBands(p, r, s.image, s.toDevice(r));
+    }
     paintMarks(p);
 }
 
@@ -567,6 +572,7 @@ TControl::~TControl() {
     // The widget goes first, while everything a screen reader may still ask
     // about is there; the window's item lister may not outlive the window.
     Accessible.listItems = nullptr;
+    Accessible.countItems = nullptr;
     widget_.reset();
 }
 

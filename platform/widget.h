@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 class TControl;
@@ -64,7 +65,7 @@ private:
     void fillSolid(QPainter& p, const QRect& target, QRgb colour) const;
     TControl* control_;
     bool needFull_ = true;
-    QRect pending_;  // what the program drew since the last update
+    QRegion pending_;  // what the program drew since the last update
     bool inPaint_ = false;
     bool leftPressed_ = false;
     quint64 lastPressTime_ = ~quint64(0);

@@ -190,6 +190,7 @@ void TForm1::initBtnClick(TObject*) {
     startBtn->SetDown(false);
     drawTree();
     clearPaintBox(actionbox);
+    journalDrawn.clear();
     actionbox->AccessibleChanged();
     showStatus();
     recordTable::TStep step;
