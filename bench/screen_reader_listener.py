@@ -17,7 +17,7 @@ of (present()). Keys are never consumed.
 What it does not do is the rest of Orca's own work: its speech, its caches,
 its timing, and the walks over a window's children that Orca makes for some
 events (measured with Orca 43 on this window: about 1,200 calls back per key
-edit, against some 100 here). Each program answers the same calls for the
+edit, against about 120 here). Each program answers the same calls for the
 same events in every run, which is what makes the figure repeatable; with
 Orca itself the same program's CPU varies by more than twice between runs.
 """
