@@ -129,7 +129,8 @@ void TForm1::drawTree() {
         // A box that only moved, with no connector at either place (the free
         // column moving up or down a place), is copied from where it was:
         // its pixels are put aside before the clearing, then put back at its
-        // new place instead of being drawn again.
+        // new place instead of being drawn again. A box is opaque and draws
+        // nothing outside itself, so the copy gives the pixels of a drawing.
         TCanvas* canvas = treeBitmap->Canvas();
         std::unique_ptr<TBitmap> aside[maxElement + 1];
         for (TElementNr m = 1; m <= maxElement; ++m) {
@@ -152,7 +153,14 @@ void TForm1::drawTree() {
         }
         canvas->Brush.Style = bsSolid;
         canvas->Brush.Color = clViewFace;
-        for (const TRect& r : changed) canvas->FillRect(r);
+        // A place that a moved box's copy will cover whole is not cleared first.
+        const auto coveredByCopy = [&](const TRect& r) {
+            for (TElementNr m = 1; m <= maxElement; ++m)
+                if (aside[m] && next[m].box == r) return true;
+            return false;
+        };
+        for (const TRect& r : changed)
+            if (!coveredByCopy(r)) canvas->FillRect(r);
         for (TElementNr m : order) {
             bool redraw = false;
             for (const TRect& r : changed) redraw = redraw || meets(r, next[m].box) || meets(r, next[m].connector);
