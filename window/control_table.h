@@ -42,6 +42,7 @@ using NotifyHandler = void (TForm1::*)(TObject* sender);
 using MouseHandler = void (TForm1::*)(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 using MouseMoveHandler = void (TForm1::*)(TObject* sender, TShiftState shift, int x, int y);
 using BtnChangeHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+using PaintOverHandler = void (TForm1::*)(TObject* sender, TCanvas* canvas);
 using BtnPaintHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status);
 // Lists the items of a control that shows several, as a screen reader hears them.
 using ItemsLister = void (TForm1::*)(std::vector<TAccessibleItem>& items);
@@ -73,7 +74,8 @@ struct Row {
     int focusOrder = 0;
 
     // The handlers of the control's events; the ones left out are not bound.
-    // OnPaint is a paint box's, onBtnChange and onBtnPaint the mode menu's.
+    // OnPaint and OnPaintOver are a paint box's, onBtnChange and onBtnPaint
+    // the mode menu's.
     NotifyHandler OnClick = nullptr;
     MouseHandler OnMouseDown = nullptr;
     MouseMoveHandler OnMouseMove = nullptr;
@@ -81,6 +83,7 @@ struct Row {
     NotifyHandler OnMouseLeave = nullptr;
     NotifyHandler OnMouseCancel = nullptr;
     NotifyHandler OnPaint = nullptr;
+    PaintOverHandler OnPaintOver = nullptr;
     BtnChangeHandler onBtnChange = nullptr;
     BtnPaintHandler onBtnPaint = nullptr;
 };
@@ -194,7 +197,8 @@ inline constexpr Row rows[] = {
      .items = &TForm1::treeItems,
      .focusOrder = 100, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
-     .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint},
+     .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint,
+     .OnPaintOver = &TForm1::treeboxPaintOver},
 };
 // clang-format on
 
