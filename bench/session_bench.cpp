@@ -9,9 +9,19 @@
 //   key edits    the CPU time of key edits, each a source picked up and
 //                dropped with the keys and the edit taken back with Ctrl+Z,
 //                every repaint they cause included: at scale 2 against
-//                scale 1, in one run.
+//                scale 1, in one run;
+//   screen reader  the CPU time of the same key edits with a screen reader
+//                attached against without, divided by the same ratio of the
+//                floor (bare_key_window: a stock list getting the same keys),
+//                so that what remains is what the window adds to the cost of
+//                the toolkit's accessibility bridge.
 //
 // Usage: session_bench [RUNS]            the figures, medians of RUNS (5)
+//        session_bench --screen-reader [RUNS]
+//                                        key edits with a screen reader
+//                                        attached against without, beside
+//                                        the same for bare_key_window; run
+//                                        by bench/screen_reader_bus
 //        session_bench --session         one session; prints its peak
 //        session_bench --keys N          N key edits; prints their CPU time
 // The children are this program itself; each is started alternately with the
@@ -177,25 +187,37 @@ int session() {
     return 0;
 }
 
+constexpr int keyTimeoutMs = 10000;
+
+// A key that the window does nothing with, pressed after the edits. With a
+// screen reader attached, the reader lets it pass only once it has asked all
+// it asks about the events sent before it; its arrival means the window has
+// answered everything the edits made the reader ask.
+void lastKey(TForm1* f) { simulate::keyPress(f, 'Q'); }
+
 int keys(int count) {
     TForm1* f = start();
     simulate::keyPress(f, '3');  // placeChild-A
     simulate::processEvents();
+    // With a screen reader attached, the toolkit hands each key to the
+    // reader's bus first and to the window once the reader has let it pass.
     const auto edit = [f] {
         const uint16_t before = journalTop;
         simulate::keyPress(f, vkRight);  // the free column's head
         simulate::keyPress(f, vkSpace);
         simulate::keyPress(f, vkLeft);  // element 1
         simulate::keyPress(f, vkSpace);
-        simulate::processEvents();
-        if (journalTop != before + 1) fail("a key drop made no edit");
+        if (!simulate::processEventsUntil([before] { return journalTop == before + 1; }, keyTimeoutMs))
+            fail("a key drop made no edit");
         simulate::keyPress(f, 'Z', ssCtrl);
-        simulate::processEvents();
-        if (journalTop != before) fail("Ctrl+Z did not take the edit back");
+        if (!simulate::processEventsUntil([before] { return journalTop == before; }, keyTimeoutMs))
+            fail("Ctrl+Z did not take the edit back");
     };
     edit();  // the first, unmeasured: the fonts and pictures come in
+    lastKey(f);
     const double begin = cpuMs();
     for (int i = 0; i < count; ++i) edit();
+    lastKey(f);
     std::printf("cpu-ms %.3f\n", cpuMs() - begin);
     finish();
     return 0;
@@ -207,7 +229,8 @@ constexpr int runTimeoutMs = 120000;
 
 // Runs path with args and the scale given; returns the number after `key` in
 // its output (and the child's own peak memory in KiB through peakKib).
-double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr) {
+double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr,
+                bool screenReader = false) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) fail("no pipe");
     const std::string state = freshStateFolder();
@@ -215,6 +238,11 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     if (pid == 0) {
         bench::settleChild(state, fds[1]);
         setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
+        // The toolkit's accessibility, on as a screen reader switches it on.
+        if (screenReader)
+            setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+        else
+            unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -256,17 +284,51 @@ int scaleOfEnvironment() {
 
 }  // namespace
 
+std::string ownProgram() {
+    char path[4096];
+    const ssize_t len = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (len <= 0) fail("cannot find its own program");
+    path[len] = '\0';
+    return path;
+}
+
+// Key edits with a screen reader attached against without, at the caller's
+// scale, the window's and the floor's, all four alternately. The caller
+// provides the reader's side of the bus (bench/screen_reader_bus).
+int screenReaderFigure(int runs) {
+    const std::string program = ownProgram(), floor = BARE_KEYS_PATH;
+    const int scale = scaleOfEnvironment();
+    constexpr int edits = 100;
+    const std::string n = std::to_string(edits);
+    std::vector<double> without, with, floorWithout, floorWith;
+    for (int i = 0; i <= runs; ++i) {  // the first round unmeasured
+        const double a = runChild({program, "--keys", n}, scale, "cpu-ms");
+        const double b = runChild({program, "--keys", n}, scale, "cpu-ms", nullptr, true);
+        const double c = runChild({floor, n}, scale, "cpu-ms");
+        const double d = runChild({floor, n}, scale, "cpu-ms", nullptr, true);
+        if (i == 0) continue;
+        without.push_back(a);
+        with.push_back(b);
+        floorWithout.push_back(c);
+        floorWith.push_back(d);
+    }
+    const double w = median(with), wo = median(without), fw = median(floorWith), fwo = median(floorWithout);
+    std::printf(
+        "at scale %d: %d key edits with a screen reader attached: program %.1f ms of CPU, %.1f ms without (x%.2f); "
+        "bare window %.1f ms, %.1f ms without (x%.2f) (medians of %d)\n",
+        scale, edits, w, wo, w / wo, fw, fwo, fw / fwo, runs);
+    printRatio("screen reader key edit CPU ratio vs bare window's", (w / wo) / (fw / fwo), 1.10);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--session") == 0) return session();
     if (argc > 2 && std::strcmp(argv[1], "--keys") == 0) return keys(std::max(1, std::atoi(argv[2])));
+    if (argc > 1 && std::strcmp(argv[1], "--screen-reader") == 0)
+        return screenReaderFigure(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string self = "/proc/self/exe";
-    char path[4096];
-    const ssize_t len = readlink(self.c_str(), path, sizeof path - 1);
-    if (len <= 0) fail("cannot find its own program");
-    path[len] = '\0';
-    const std::string program = path;
+    const std::string program = ownProgram();
     const std::string floor = FLOOR_PATH;
     const int scale = scaleOfEnvironment();
 

@@ -937,10 +937,10 @@ void TImage::Paint() {
     const QPoint at = to.toDevice(QRect(0, 0, 1, 1)).topLeft();
     const QRect span = from.rect().translated(at).intersected(out.rect());
     for (int y = span.top(); y <= span.bottom(); ++y) {
-        for (int x = span.left(); x <= span.right(); ++x) {
-            const QRgb v = from.pixel(x - at.x(), y - at.y());
-            if (!transparent_ || v != key) out.setPixel(x, y, v);
-        }
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y - at.y())) - at.x();
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = span.left(); x <= span.right(); ++x)
+            if (!transparent_ || in[x] != key) row[x] = in[x];
     }
     if (TSurface::recordText) to.copyTextCells(pic, pic.layoutRect(), QPoint(0, 0));
 }

@@ -220,9 +220,9 @@ void TApplication::Initialize() {
     if (const QScreen* s = QGuiApplication::primaryScreen()) facts_.depth = s->depth();
     // With no font at all the font system still names its generic families,
     // but no font has a glyph for a letter: every text would be empty boxes.
-    QFont probe(QStringLiteral("Arial"));
-    probe.setStyleHint(QFont::SansSerif);
-    facts_.fontFound = QFontMetrics(probe).inFont(QChar('A'));
+    // The font asked is the canvases' default one, whose engine the window
+    // draws with anyway.
+    facts_.fontFound = QFontMetrics(toQFont(TFont{})).inFont(QChar('A'));
     watchPointer(impl_->app.get());
     installAccessibility();
     translateToolkit();

@@ -2,6 +2,7 @@
 #include "platform/graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,19 +53,44 @@ TColor ColorToRGB(TColor c) {
 
 QColor toQColor(TColor c) { return QColor::fromRgb(toRgb(c)); }
 
+namespace {
+
 // Arial is the program's one face. Where it is missing, Liberation Sans has
 // its metrics, so the layout's texts fit as designed; after it come plain
 // sans-serif faces. Without these the toolkit can fall back to whatever face
 // sorts first, on a bare font setup a math face with much wider letters.
-void useArialStandIns() {
-    static const bool done = [] {
-        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", "Noto Sans", "FreeSans"});
-        return true;
-    }();
-    (void)done;
-}
+constexpr const char* arialStandIns[] = {"Liberation Sans", "Arimo", "DejaVu Sans", "Noto Sans", "FreeSans"};
 
-namespace {
+// The installed face that a font name is drawn in, found once per name: the
+// name itself where a face of that family is installed, else, for Arial, the
+// first of its stand-ins that is. Naming the installed face spares the
+// toolkit its search for the missing one, which for every new font asks
+// fontconfig to sort all faces for fallbacks. Where none is installed the
+// name is kept, and the toolkit finds what it can.
+const QString& installedFace(const std::string& name) {
+    static std::map<QString, QString> faces;  // by the name in lower case
+    const QString asked = QString::fromStdString(name);
+    const QString key = asked.toLower();
+    auto it = faces.find(key);
+    if (it != faces.end()) return it->second;
+    QStringList installed = QFontDatabase::families(QFontDatabase::Latin);
+    // A family that more than one foundry makes is listed once for each, as
+    // "Family [Foundry]".
+    for (QString& family : installed) family = family.left(family.indexOf(QLatin1String(" [")));
+    QStringList wanted{asked};
+    if (key == QLatin1String("arial"))
+        for (const char* standIn : arialStandIns) wanted.append(QLatin1String(standIn));
+    QString face = asked;
+    for (const QString& w : wanted) {
+        const auto found = std::find_if(installed.cbegin(), installed.cend(),
+                                        [&](const QString& f) { return f.compare(w, Qt::CaseInsensitive) == 0; });
+        if (found != installed.cend()) {
+            face = *found;
+            break;
+        }
+    }
+    return faces.emplace(key, face).first->second;
+}
 
 // A font as the canvases use it: the Qt font and its cell height, which the
 // layout asks for often and which would otherwise be measured every time.
@@ -153,8 +179,7 @@ const ResolvedFont& resolvedFont(const TFont& f) {
     const auto key = std::make_tuple(f.Name, f.Height, f.Style);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        useArialStandIns();
-        QFont q(QString::fromStdString(f.Name));
+        QFont q(installedFace(f.Name));
         q.setStyleHint(QFont::SansSerif);
         q.setBold((f.Style & fsBold) != 0);
         q.setItalic((f.Style & fsItalic) != 0);
@@ -508,12 +533,23 @@ const TextRun::Ink& inkOf(TextRun& run, const QFont& font, QRgb colour, int k) {
         p.setPen(QColor::fromRgb(colour));
         p.drawStaticText(QPointF(inkMargin, inkMargin), run.glyphs);
     }
-    QRect used;
-    for (int y = 0; y < ink.height(); ++y) {
+    // The smallest rectangle that holds every pixel with ink: each row's
+    // first and last such pixel widen it.
+    const int w = ink.width(), h = ink.height();
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const quint32*>(ink.constScanLine(y));
-        for (int x = 0; x < ink.width(); ++x)
-            if (row[x] != 0) used |= QRect(x, y, 1, 1);
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
+    const QRect used = bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     TextRun::Ink cut{ink.copy(used), used.topLeft() - QPoint(inkMargin, inkMargin) * k};
     return run.inks.emplace(colour, std::move(cut)).first->second;
 }

@@ -4,6 +4,7 @@
 // the window system was given to show.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ void keyPress(TForm* form, uint16_t key, TShiftState shift = 0);
 void keyHeld(TForm* form, uint16_t key, int repeats, TShiftState shift = 0);
 // Handles every event that is waiting, repaints included.
 void processEvents();
+// Handles events as they come, waiting for them, until done() holds or
+// timeoutMs have passed; returns done(). For input that the toolkit hands on
+// later (a screen reader's bus sees each key before the window does).
+bool processEventsUntil(const std::function<bool()>& done, int timeoutMs);
 // While on, a pop-up menu or a dialog that opens is closed again at once, as
 // Esc would close it, so that a test playing random input is never held by one.
 void closeMenusAndDialogs(bool on);

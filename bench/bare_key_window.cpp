@@ -1,0 +1,134 @@
+// The floor for key edits with a screen reader attached: a bare Qt Widgets
+// window of the main window's client size, with a stock list of 50 elements
+// that has the focus and a line that says what each key did. It gets the keys
+// of the window's key edits, the same number in the same order: the arrows
+// move the current element, Space selects it and the line says so, Ctrl+Z
+// the line says too. Whatever the toolkit's accessibility bridge adds to this
+// work (the focus, selection and name changes it sends, the key round trips
+// to the reader's bus, the calls the reader makes back) is what any Qt window
+// pays for a screen reader.
+//
+// Usage: bare_key_window N     N edits' keys; prints their CPU time
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "window/control_table.h"
+
+namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+class Elements : public QListWidget {
+public:
+    explicit Elements(QLabel* line, QWidget* parent) : QListWidget(parent), line_(line) {
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        for (int i = 1; i <= 50; ++i) addItem(QStringLiteral("element %1").arg(i));
+        setCurrentRow(0);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QListWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Space)
+            line_->setText(QStringLiteral("%1 selected").arg(currentItem()->text()));
+        else if (e->key() == Qt::Key_Z && (e->modifiers() & Qt::ControlModifier))
+            line_->setText(QStringLiteral("undo"));
+    }
+
+private:
+    QLabel* line_;
+};
+
+// As the window's own key edits press them: each key's release awaited at
+// the window, which, with a screen reader attached, gets it only once the
+// reader's bus has let it pass.
+class KeyArrival : public QObject {
+public:
+    KeyArrival(QWindow* window, Qt::Key key) : window_(window), key_(key) { window_->installEventFilter(this); }
+    ~KeyArrival() override { window_->removeEventFilter(this); }
+    bool arrived = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == key_) arrived = true;
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    Qt::Key key_;
+};
+
+void press(QWindow* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    KeyArrival arrival(window, key);
+    QTest::keyClick(window, key, mods);
+    const QDeadlineTimer deadline(10000);
+    QTimer wake;
+    wake.start(20);
+    while (!arrival.arrived) {
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "bare_key_window: a key did not arrive\n");
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("bare window");
+    window.setFixedSize(controlTable::clientWidth, controlTable::clientHeight);
+    auto* line = new QLabel(&window);
+    line->setGeometry(16, controlTable::clientHeight - 40, controlTable::clientWidth - 32, 24);
+    auto* elements = new Elements(line, &window);
+    elements->setGeometry(464, 16, 500, controlTable::clientHeight - 80);
+    window.show();
+    elements->setFocus();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "bare_key_window: the window was not shown\n");
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    QWindow* w = window.windowHandle();
+
+    // The window's key edit: the mode key, then a source picked up and
+    // dropped with the arrows and Space, and Ctrl+Z.
+    const auto edit = [w] {
+        press(w, Qt::Key_Right);
+        press(w, Qt::Key_Space);
+        press(w, Qt::Key_Left);
+        press(w, Qt::Key_Space);
+        press(w, Qt::Key_Z, Qt::ControlModifier);
+    };
+    press(w, Qt::Key_3);
+    edit();  // the first, unmeasured
+    press(w, Qt::Key_Q);
+    const double begin = cpuMs();
+    for (int i = 0; i < count; ++i) edit();
+    press(w, Qt::Key_Q);  // as the window's bench ends: all the reader asked is answered
+    std::printf("cpu-ms %.3f\n", cpuMs() - begin);
+    return 0;
+}
