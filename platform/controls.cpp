@@ -178,8 +178,8 @@ const QEvent::Type drawnType = static_cast<QEvent::Type>(QEvent::registerEventTy
 
 }  // namespace
 
-// Each canvas call changes a few pixels; the rectangles are gathered and
-// handed to Qt as one update once the program's handler has returned, which
+// Each canvas call changes a few pixels; the rectangles are gathered (as they
+// are, not their bounding rectangle) and handed to Qt as one update once the program's handler has returned, which
 // is before the window system's repaint, so the drawing still shows at once.
 void TControlWidget::drawn(const QRect& r) {
     if (inPaint_ || r.isEmpty()) return;
@@ -202,7 +202,7 @@ void TControlWidget::cancelPress() {
 bool TControlWidget::event(QEvent* e) {
     if (e->type() == drawnType) {
         update(pending_);
-        pending_ = QRect();
+        pending_ = QRegion();
         return true;
     }
     // While a button is held: the window losing the mouse to another (it is
@@ -238,15 +238,21 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     // The surface holds k x k device pixels per layout pixel; on a screen
     // whose pixel ratio is k this is a plain copy, on any other the toolkit
     // resamples it.
+    // Only the rectangles that changed are shown, each on its own, where the
+    // copy is plain; a resampled copy is shown over their bounding rectangle,
+    // so that its filtering sees the same neighbours whatever changed.
     const TSurface& s = *control_->surface_;
     QPainter p(this);
     preparePainter(p, s.scale);
-    const QRect r = e->rect();
+    const QRegion& region = e->region();
     const TRect& o = control_->OverArea();
-    const QRect over = QRect(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1)).intersected(r);
-    if (over.isEmpty()) {
-        showRetained(p, r);
-    } else {
+    const QRect overArea(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
+    for (const QRect& r : devicePixelRatio() == s.scale ? region : QRegion(region.boundingRect())) {
+        const QRect over = overArea.intersected(r);
+        if (over.isEmpty()) {
+            showRetained(p, r);
+            continue;
+        }
         for (const QRect& part : QRegion(r).subtracted(over)) showRetained(p, part);
         paintOver(p, over);
     }

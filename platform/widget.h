@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 class TControl;
@@ -66,7 +67,7 @@ private:
     void fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const;
     TControl* control_;
     bool needFull_ = true;
-    QRect pending_;  // what the program drew since the last update
+    QRegion pending_;  // what the program drew since the last update
     bool inPaint_ = false;
     bool leftPressed_ = false;
     quint64 lastPressTime_ = ~quint64(0);

@@ -105,6 +105,11 @@ public:
     };
     TDrawnElement drawnElements[tree_unit::maxElement + 1]{};
     bool drawnKept = false;
+    // The four texts of each line the journal view shows, as last drawn, the
+    // first line first; drawJournal draws anew only the lines whose texts
+    // changed while journalKept says this holds.
+    std::vector<std::array<std::string, 4>> journalDrawn;
+    bool journalKept = false;
     TEditMode editMode = emNone;
     bool overviewShown = false;  // the element overview covers the tree picture
 

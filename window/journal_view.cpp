@@ -1,5 +1,7 @@
 // The journal view: one line per journal entry, oldest at the top, and the
 // "link", "undo" and "purge" buttons that work on the journal.
+#include <algorithm>
+
 #include "window/Unit1.h"
 #include "window/sentences.h"
 
@@ -46,19 +48,44 @@ std::string TForm1::journalLine(uint16_t i) const {
     return line;
 }
 
-// Wipes the view and lists the entries: the action at the left, then the
-// element, the reference and the link mark, each ending at its own column.
+// Lists the entries: the action at the left, then the element, the reference
+// and the link mark, each ending at its own column. Where the view holds the
+// last listing, only the lines whose texts changed are wiped and written
+// again; else the whole view is. A line's texts stay inside its strip, so
+// this gives the very pixels of the whole view drawn anew.
 void TForm1::drawJournal() {
-    clearPaintBox(actionbox);
     TCanvas* canvas = actionbox->Canvas();
-    for (uint16_t i = 1; i <= journalTop; ++i) {
+    if (!journalKept) {
+        clearPaintBox(actionbox);
+        journalDrawn.clear();
+        journalKept = true;
+    } else {
+        canvas->Pen.Color = clViewInk;
+        canvas->Font.Name = fontName;
+        canvas->Font.Height = viewFontHeight;
+        canvas->Font.Style = 0;
+        canvas->Font.Color = clViewInk;
+    }
+    const size_t lines = std::max<size_t>(journalTop, journalDrawn.size());
+    journalDrawn.resize(lines);
+    for (uint16_t i = 1; i <= lines; ++i) {
+        const std::array<std::string, 4> texts = i <= journalTop ? journalTexts(i) : std::array<std::string, 4>{};
+        std::array<std::string, 4>& drawn = journalDrawn[i - 1];
+        if (drawn == texts) continue;
+        canvas->Brush.Color = clViewFace;
+        canvas->Brush.Style = bsSolid;
+        // A line drawn before is wiped; one beyond the last listing is blank.
+        if (drawn != std::array<std::string, 4>{}) canvas->FillRect(journalLineRect(i));
+        drawn = texts;
+        if (i > journalTop) continue;
         const int y = lineHeight * (i - 1);
-        const auto [action, number, ref, link] = journalTexts(i);
+        const auto& [action, number, ref, link] = texts;
         canvas->TextOut(actionLeft, y, action);
         canvas->TextOut(numberRight - canvas->TextWidth(number), y, number);
         canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
         canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
     }
+    journalDrawn.resize(journalTop);
     if (focusStop == actionbox) {
         keepJournalFocus();
         showKeyMarks();
@@ -66,7 +93,11 @@ void TForm1::drawJournal() {
     actionbox->AccessibleChanged();
 }
 
-void TForm1::actionboxPaint(TObject*) { drawJournal(); }
+// The whole view is drawn anew: it has been shown again or its colours changed.
+void TForm1::actionboxPaint(TObject*) {
+    journalKept = false;
+    drawJournal();
+}
 
 void TForm1::startBtnClick(TObject*) {
     if (startBtn->Down())

@@ -193,6 +193,7 @@ void TForm1::initBtnClick(TObject*) {
     startBtn->SetDown(false);
     drawTree();
     clearPaintBox(actionbox);
+    journalDrawn.clear();
     actionbox->AccessibleChanged();
     showStatus();
     recordTable::TStep step;

@@ -52,13 +52,15 @@ struct GestureTest : MainWindow {
         const TRect r = form->elementRect(s);
         drag(r.left + ox, r.top + oy, x, y);
     }
-    // Marks a region of the journal view so that a redraw shows as its removal.
+    // Marks a region of the journal view, which then no longer holds the
+    // listing it last drew, so that a redraw shows as the mark's removal.
     static constexpr TColor scribble = 0x00FF00FF;
     void scribbleOnJournal() {
         TCanvas* c = form->actionbox->Canvas();
         c->Brush.Style = bsSolid;
         c->Brush.Color = scribble;
         c->FillRect(Rect(100, 600, 120, 620));
+        form->journalKept = false;
     }
     bool journalRedrawn() { return journalPixel(110, 610) == ColorToRGB(clViewFace); }
     // Whether the screen shows exactly the tree picture, every device pixel

@@ -185,4 +185,63 @@ TEST_F(JournalView, PurgeFreesTheDeletedSubtreeAndThePictureCatchesUpLater) {
     EXPECT_EQ(form->freeText->Caption(), "48");
 }
 
+// The view draws again only the lines that changed; after every step of a
+// long mixed session (edits of every kind past a full journal, links, undo,
+// purge, init) the window shows the very pixels of the view drawn whole.
+TEST_F(JournalView, AfterEveryStepTheScreenShowsTheWholeViewDrawnAnew) {
+    const auto check = [this](const std::string& step) {
+        simulate::processEvents();
+        const std::vector<TColor> drawn = simulate::screenPixels(form);
+        form->actionbox->Invalidate();
+        simulate::processEvents();
+        const std::vector<TColor> anew = simulate::screenPixels(form);
+        ASSERT_EQ(drawn.size(), anew.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != anew[i];
+        EXPECT_EQ(differ, 0u) << "device pixels differ after " << step;
+    };
+    uint32_t seed = 11;
+    const auto pick = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const TEditMode others[] = {emPlaceA, emPlaceB, emReplace, emDelete};
+    for (int step = 0; step < 80; ++step) {
+        std::vector<TElementNr> tree;
+        TElementNr n;
+        for (rules::TTreeWalk walk; walk.next(n);) tree.push_back(n);
+        rules::TFreeColumn free;
+        TElementNr source = 0;
+        free.next(source);
+        const TElementNr target = tree[pick(static_cast<uint32_t>(tree.size()))];
+        // Mostly a new child, which is always taken, so that the journal fills
+        // up and goes past its 25 entries; the other edits below the root.
+        const uint32_t what = pick(40);
+        std::string name;
+        if (what < 26) {
+            const TEditMode m = what % 2 == 0 ? emPlaceChildA : emPlaceChildB;
+            edit(m, source, target);
+            name = "an edit in mode " + std::to_string(m);
+        } else if (what < 34) {
+            const TEditMode m = others[what % 4];
+            const TElementNr below = tree.size() > 1 ? tree[1 + pick(static_cast<uint32_t>(tree.size() - 1))] : 1;
+            edit(m, m == emDelete ? below : source, below);
+            name = "an edit in mode " + std::to_string(m);
+        } else if (what < 36) {
+            clickButton(form->startBtn);
+            name = "link";
+        } else if (what < 38) {
+            clickButton(form->undoBtn);
+            name = "an undo";
+        } else if (what == 38) {
+            clickButton(form->purgeBtn);
+            name = "a purge";
+        } else {
+            clickButton(form->initBtn);
+            name = "init";
+        }
+        check(name + " at step " + std::to_string(step) + ", " + std::to_string(journalTop) + " lines");
+    }
+}
+
 }  // namespace
