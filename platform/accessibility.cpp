@@ -172,7 +172,10 @@ public:
     }
 
     int childCount() const override {
-        if (hasItems()) return static_cast<int>(items().size());
+        if (hasItems()) {
+            const TAccessibleInfo& a = control_->Accessible;
+            return static_cast<int>(a.countItems ? a.countItems() : items().size());
+        }
         return QAccessibleWidget::childCount() + (shownNotice() != nullptr ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override {

@@ -53,6 +53,9 @@ struct TAccessibleInfo {
     // The role of the items, and who lists them; no lister, no items.
     TAccessibleRole itemRole = arListItem;
     std::function<void(std::vector<TAccessibleItem>& items)> listItems;
+    // How many items the lister lists, without listing them: the toolkit's
+    // bridge checks an item's validity for every event and call about it.
+    std::function<size_t()> countItems;
     // The item that has the keyboard focus while the control has it; -1 none.
     int focusedItem = -1;
     // The items' descriptions are their tooltips, each over its own rectangle.

@@ -626,6 +626,7 @@ TControl::~TControl() {
     // The widget goes first, while everything a screen reader may still ask
     // about is there; the window's item lister may not outlive the window.
     Accessible.listItems = nullptr;
+    Accessible.countItems = nullptr;
     widget_.reset();
 }
 

@@ -161,6 +161,9 @@ public:
     void menuItems(std::vector<TAccessibleItem>& items);
     void journalItems(std::vector<TAccessibleItem>& items);
     void treeItems(std::vector<TAccessibleItem>& items);
+    size_t menuItemCount() const;
+    size_t journalItemCount() const;
+    size_t treeItemCount() const;
     void nameTreePicture();
     // What the last action did, said to a screen reader: the one channel of
     // every spoken outcome. The last sentence of a key or a click is heard.

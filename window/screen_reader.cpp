@@ -2,6 +2,7 @@
 // description from its row of the control table, the items of the mode menu,
 // the journal view and the tree picture, and the sentence that says what the
 // last action did.
+#include <iterator>
 #include <string>
 
 #include "window/Unit1.h"
@@ -31,8 +32,10 @@ void TForm1::describeControl(TControl* control, const controlTable::Row& row, co
     } else if (row.description.source != nullptr) {
         a.description = catalogue::tr(row.description);
     }
-    if (row.items != nullptr)
+    if (row.items != nullptr) {
         a.listItems = [this, r = &row](std::vector<TAccessibleItem>& items) { (this->*r->items)(items); };
+        a.countItems = [this, r = &row] { return (this->*r->itemCount)(); };
+    }
     if (row.role == arRadioGroup) {
         a.itemRole = arRadioButton;
         a.itemHints = true;
@@ -45,15 +48,19 @@ void TForm1::menuItems(std::vector<TAccessibleItem>& items) {
             {row.caption, catalogue::tr(row.hint), menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown});
 }
 
+size_t TForm1::menuItemCount() const { return std::size(modeTable); }
+
 // The journal's lines as shown, each described in words.
 void TForm1::journalItems(std::vector<TAccessibleItem>& items) {
-    for (uint16_t i = 1; i <= journalTop; ++i)
+    for (uint16_t i = 1; i <= journalItemCount(); ++i)
         items.push_back({journalLine(i), sentences::journalWords(journal[i]), journalLineRect(i)});
 }
 
+size_t TForm1::journalItemCount() const { return journalTop; }
+
 // The elements' boxes, or the overview's cells while it covers the picture.
 void TForm1::treeItems(std::vector<TAccessibleItem>& items) {
-    for (TElementNr n = 1; n <= maxElement; ++n) {
+    for (TElementNr n = 1; n <= treeItemCount(); ++n) {
         if (overviewShown) {
             items.push_back(
                 {sentences::element(n), sentences::overviewDescription(n, CurrentTheme()), overviewCellRect(n)});
@@ -63,6 +70,8 @@ void TForm1::treeItems(std::vector<TAccessibleItem>& items) {
         }
     }
 }
+
+size_t TForm1::treeItemCount() const { return maxElement; }
 
 // The tree picture's name and description: the tree's, from its row, or the
 // overview's over it.
