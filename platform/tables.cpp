@@ -81,12 +81,9 @@ public:
 
     const TTableCell& cell(int row, int column) const { return cells_[static_cast<size_t>(row * columns_ + column)]; }
 
-    // The cell changes now; the view hears of it once the events being handled
-    // are done, in one notice for every cell changed meanwhile.
-    void setCell(int row, int column, const TTableCell& c) {
-        TTableCell& slot = cells_[static_cast<size_t>(row * columns_ + column)];
-        if (slot == c) return;
-        slot = c;
+    // The cell to change now, in place; the view hears of it once the events
+    // being handled are done, in one notice for every cell changed meanwhile.
+    TTableCell& changeCell(int row, int column) {
         if (!dirty_) {
             dirty_ = true;
             top_ = bottom_ = row;
@@ -99,6 +96,7 @@ public:
             left_ = std::min(left_, column);
             right_ = std::max(right_, column);
         }
+        return cells_[static_cast<size_t>(row * columns_ + column)];
     }
 
     void setColumnHeader(int column, const std::string& caption) {
@@ -279,7 +277,7 @@ void TTableWindow::SetRowHeader(int row, const std::string& caption, const std::
     impl_->model->setRowHeader(row, caption, name);
 }
 
-void TTableWindow::SetCell(int row, int column, const TTableCell& cell) { impl_->model->setCell(row, column, cell); }
+TTableCell& TTableWindow::ChangeCell(int row, int column) { return impl_->model->changeCell(row, column); }
 const TTableCell& TTableWindow::Cell(int row, int column) const { return impl_->model->cell(row, column); }
 
 void TTableWindow::SetLine(const std::string& line) {

@@ -43,9 +43,10 @@ public:
     // a screen reader says for it (empty: the caption).
     void SetColumnHeader(int column, const std::string& caption);
     void SetRowHeader(int row, const std::string& caption, const std::string& name = "");
-    // A cell's text, description, colour and weight. Shown and told once the
-    // events being handled are done; a cell set to what it holds costs nothing.
-    void SetCell(int row, int column, const TTableCell& cell);
+    // A cell's text, description, colour and weight, to be changed in place
+    // now (its texts keep their room). Shown and told once the events being
+    // handled are done.
+    TTableCell& ChangeCell(int row, int column);
     const TTableCell& Cell(int row, int column) const;
     // The line above the table, a label that a screen reader reads as text.
     void SetLine(const std::string& line);

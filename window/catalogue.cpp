@@ -3,41 +3,100 @@
 namespace catalogue {
 
 namespace {
+
 TTranslator currentTranslator = nullptr;
-}
 
-void setTranslator(TTranslator translator) { currentTranslator = translator; }
-
-std::string tr(TText text) {
-    if (*text.source == '\0') return {};
-    if (currentTranslator != nullptr) {
+// The text in the current language, as the translator or the source holds it.
+const char* lookUp(TText text) {
+    if (*text.source != '\0' && currentTranslator != nullptr) {
         if (const char* translated = currentTranslator(text.context, text.source)) return translated;
     }
     return text.source;
 }
 
-std::string format(TText text, std::initializer_list<std::string_view> args) {
-    const std::string pattern = tr(text);
-    std::string out;
-    out.reserve(pattern.size() + 16);
-    for (size_t i = 0; i < pattern.size(); i++) {
-        const char c = pattern[i];
-        if (c != '%' || i + 1 == pattern.size()) {
-            out += c;
-            continue;
+}  // namespace
+
+void setTranslator(TTranslator translator) { currentTranslator = translator; }
+
+std::string tr(TText text) { return lookUp(text); }
+
+namespace {
+
+// Calls piece(text, arg) for each part of a pattern in order: arg -1 for text
+// that stands as it is, 0 .. 8 for a placeholder, whose own text ("%3") stands
+// when it has no argument.
+template <class Piece>
+void forPieces(std::string_view pattern, Piece&& piece) {
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const size_t mark = pattern.find('%', i);
+        if (mark == std::string_view::npos || mark + 1 == pattern.size()) {
+            piece(pattern.substr(i), -1);
+            return;
         }
-        const char d = pattern[i + 1];
+        if (mark > i) piece(pattern.substr(i, mark - i), -1);
+        const char d = pattern[mark + 1];
         if (d == '%') {
-            out += '%';
-            i++;
-        } else if (d >= '1' && d <= '9' && static_cast<size_t>(d - '1') < args.size()) {
-            out += *(args.begin() + (d - '1'));
-            i++;
+            piece(pattern.substr(mark, 1), -1);
+            i = mark + 2;
+        } else if (d >= '1' && d <= '9') {
+            piece(pattern.substr(mark, 2), d - '1');
+            i = mark + 2;
         } else {
-            out += c;
+            piece(pattern.substr(mark, 1), -1);
+            i = mark + 1;
         }
     }
+}
+
+std::string_view pieceText(std::string_view text, int arg, std::initializer_list<std::string_view> args) {
+    return arg >= 0 && static_cast<size_t>(arg) < args.size() ? *(args.begin() + arg) : text;
+}
+
+}  // namespace
+
+std::string format(TText text, std::initializer_list<std::string_view> args) {
+    const std::string_view pattern = lookUp(text);
+    size_t size = pattern.size();
+    for (std::string_view a : args) size += a.size();
+    std::string out;
+    out.reserve(size);
+    forPieces(pattern, [&](std::string_view piece, int arg) { out.append(pieceText(piece, arg, args)); });
     return out;
+}
+
+TPattern::TPattern(TText text) : text_(tr(text)) {
+    forPieces(text_, [this](std::string_view piece, int arg) {
+        pieces_.push_back({static_cast<uint32_t>(piece.data() - text_.data()), static_cast<uint32_t>(piece.size()),
+                           static_cast<int8_t>(arg)});
+    });
+}
+
+std::string TPattern::operator()(std::initializer_list<std::string_view> args) const {
+    std::string out;
+    fill(out, args);
+    return out;
+}
+
+void TPattern::fill(std::string& out, std::initializer_list<std::string_view> args) const {
+    const auto piece = [&](const TPiece& p) {
+        return p.arg >= 0 && static_cast<size_t>(p.arg) < args.size() ? *(args.begin() + p.arg)
+                                                                      : std::string_view(text_).substr(p.start, p.size);
+    };
+    // The pieces of a short text are a few characters each: they are put
+    // together here, character by character, and copied once.
+    char buffer[64];
+    size_t n = 0;
+    for (const TPiece& p : pieces_) {
+        const std::string_view s = piece(p);
+        if (s.size() > sizeof buffer - n) {
+            out.clear();
+            for (const TPiece& q : pieces_) out.append(piece(q));
+            return;
+        }
+        for (char ch : s) buffer[n++] = ch;
+    }
+    out.assign(buffer, n);
 }
 
 std::string num(int64_t n) { return std::to_string(n); }

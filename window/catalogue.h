@@ -44,6 +44,27 @@ std::string tr(TText text);
 // A placeholder with no argument is left as it stands; "%%" is one "%".
 std::string format(TText text, std::initializer_list<std::string_view> args);
 
+// A text of the catalogue looked up once and filled many times, as format
+// fills it: for texts made in bulk, such as the cells of a table. It keeps the
+// language of the moment it was made.
+class TPattern {
+public:
+    explicit TPattern(TText text);
+    std::string operator()(std::initializer_list<std::string_view> args) const;
+    // The same into `out`, which keeps its room: no allocation once it has
+    // held a text as long. No argument may point into `out`.
+    void fill(std::string& out, std::initializer_list<std::string_view> args) const;
+
+private:
+    // A run of text_ that stands as it is (arg -1) or a placeholder (0 .. 8).
+    struct TPiece {
+        uint32_t start, size;
+        int8_t arg;
+    };
+    std::string text_;
+    std::vector<TPiece> pieces_;
+};
+
 // A number as the catalogue's placeholders take it.
 std::string num(int64_t n);
 

@@ -2,6 +2,8 @@
 // highlights, its place beside the main window and its keys.
 #include "window/records_view.h"
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "window/Unit1.h"
@@ -87,11 +89,17 @@ const std::string& TRecordsView::Step(const recordTable::TStep& step) {
 }
 
 void TRecordsView::Refresh() {
-    recordTable::snapshot(shown_);
-    if (!stepMade_) before_ = shown_;
+    recordTable::TRecords now;
+    recordTable::snapshot(now);
     settleSoon();
+    // Most redraws change nothing the table shows.
+    if (now == shown_ && form_->markedElement == filledMarked_ && focusedRow() == filledFocused_) return;
+    shown_ = now;
+    if (!stepMade_) before_ = shown_;
     fill();
 }
+
+TElementNr TRecordsView::focusedRow() const { return form_->MarksShown() ? form_->focusedElement() : 0; }
 
 void TRecordsView::settleSoon() {
     if (settling_) return;
@@ -105,8 +113,8 @@ void TRecordsView::settleSoon() {
 std::string TRecordsView::Text() const { return recordTable::tableText(shown_); }
 
 void TRecordsView::fill() {
-    const TElementNr marked = form_->markedElement;
-    const TElementNr focused = form_->MarksShown() ? form_->focusedElement() : 0;
+    const TElementNr marked = filledMarked_ = form_->markedElement;
+    const TElementNr focused = filledFocused_ = focusedRow();
     for (TElementNr n = 1; n <= maxElement; ++n) {
         uint8_t rowMarks = 0;
         if (n == marked) rowMarks |= cmMarked;
@@ -117,38 +125,74 @@ void TRecordsView::fill() {
             if (n == followedElement_ && f == followedField_) key.marks |= cmFollowed;
             if (key == keys_[n][f]) continue;
             keys_[n][f] = key;
-            table_.SetCell(static_cast<int>(n) - 1, f, cell(static_cast<TField>(f), key));
+            describe(table_.ChangeCell(static_cast<int>(n) - 1, f), static_cast<TField>(f), key);
         }
     }
 }
 
+TRecordsView::TCellTexts::TCellTexts()
+    : arrow(NV_TEXT("records", "%1 -> %2")),
+      changedFrom(NV_TEXT("records", "changed from %1")),
+      joined(NV_TEXT("records", "%1; %2")),
+      followed(catalogue::tr(NV_TEXT("records", "the link the walk followed"))),
+      marked(catalogue::tr(NV_TEXT("records", "the marked element"))),
+      focused(catalogue::tr(NV_TEXT("records", "under the keyboard focus"))) {
+    for (uint32_t v = 0; v < wordCount; ++v) {
+        states[v] = recordTable::valueText(recordTable::fdState, v);
+        linkStates[v] = recordTable::valueText(recordTable::fdLinkStatus, v);
+    }
+}
+
+// The state and the link status in words (a value past the last is told as
+// the last, as recordTable::valueText tells it); every other field as a
+// number, as catalogue::num writes it.
+std::string_view TRecordsView::TCellTexts::value(TField f, uint32_t v, TDigits& digits) const {
+    if (f == recordTable::fdState) return states[std::min(v, wordCount - 1)];
+    if (f == recordTable::fdLinkStatus) return linkStates[std::min(v, wordCount - 1)];
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
+    return {digits.data(), static_cast<size_t>(end - digits.data())};
+}
+
 // A changed cell shows its old value too, and says it; the followed field and
-// the two rows have colours of their own, and the focus's row is bold.
-TTableCell TRecordsView::cell(TField f, const TCellKey& key) {
-    TTableCell c;
-    c.text = recordTable::cellText(f, key.before, key.after);
-    std::vector<std::string> said;
+// the two rows have colours of their own, and the focus's row is bold. The
+// texts are recordTable::cellText's, made from words looked up when the
+// window opened and written over the cell's own, since a step changes many.
+void TRecordsView::describe(TTableCell& c, TField f, const TCellKey& key) {
+    TCellTexts::TDigits digitsBefore, digitsAfter;
+    const std::string_view before = texts_.value(f, key.before, digitsBefore);
+    const std::string_view after = texts_.value(f, key.after, digitsAfter);
+    if (key.before == key.after)
+        c.text.assign(after);
+    else
+        texts_.arrow.fill(c.text, {before, after});
+    c.color = clWindow;
+    c.bold = false;
+    c.description.clear();
+    const auto say = [&c, this](std::string_view s) {
+        if (c.description.empty()) {
+            c.description.assign(s);
+        } else {
+            texts_.joined.fill(joining_, {c.description, s});
+            c.description.swap(joining_);
+        }
+    };
     if (key.marks & cmChanged) {
         c.color = clRecordsChanged;
-        said.push_back(
-            catalogue::format(NV_TEXT("records", "changed from %1"), {recordTable::valueText(f, key.before)}));
+        texts_.changedFrom.fill(c.description, {before});
     }
     if (key.marks & cmFollowed) {
         c.color = clRecordsFollowed;
-        said.push_back(catalogue::tr(NV_TEXT("records", "the link the walk followed")));
+        say(texts_.followed);
     }
     if (key.marks & cmMarked) {
         if (c.color == clWindow) c.color = clRecordsMarked;
-        said.push_back(catalogue::tr(NV_TEXT("records", "the marked element")));
+        say(texts_.marked);
     }
     if (key.marks & cmFocused) {
         if (c.color == clWindow) c.color = clRecordsFocus;
         c.bold = true;
-        said.push_back(catalogue::tr(NV_TEXT("records", "under the keyboard focus")));
+        say(texts_.focused);
     }
-    for (const std::string& s : said)
-        c.description = c.description.empty() ? s : catalogue::format(NV_TEXT("records", "%1; %2"), {c.description, s});
-    return c;
 }
 
 // --- the main window's side ----------------------------------------------

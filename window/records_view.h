@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/tables.h"
+#include "window/catalogue.h"
 #include "window/records.h"
 
 class TForm1;
@@ -42,12 +44,29 @@ private:
         bool operator==(const TCellKey&) const = default;
     };
     void fill();
+    // The row of the element under the keyboard focus; 0 while keys are not in use.
+    TElementNr focusedRow() const;
     // Once the events being handled are done, the records as they are then
     // are what the next step is compared with.
     void settleSoon();
-    static TTableCell cell(recordTable::TField f, const TCellKey& key);
+    void describe(TTableCell& cell, recordTable::TField f, const TCellKey& key);
+
+    // The words cells are made of, in the language of the moment the window
+    // opened: the states' words and the patterns.
+    struct TCellTexts {
+        TCellTexts();
+        using TDigits = std::array<char, 10>;
+        // The text of a value; a number is written in `digits`.
+        std::string_view value(recordTable::TField f, uint32_t v, TDigits& digits) const;
+        // The three states and the three link states.
+        static constexpr uint32_t wordCount = 3;
+        std::array<std::string, wordCount> states, linkStates;
+        catalogue::TPattern arrow, changedFrom, joined;
+        std::string followed, marked, focused;
+    };
 
     TForm1* form_;
+    const TCellTexts texts_;
     TTableWindow table_;
     // Before the last step; at the end of the last events handled; now.
     recordTable::TRecords before_{}, settled_{}, shown_{};
@@ -55,6 +74,9 @@ private:
     TElementNr followedElement_ = 0;
     recordTable::TField followedField_ = recordTable::fdCount;
     std::string line_;
-    bool stepMade_ = false;  // until the first step, nothing shows as changed
+    std::string joining_;  // where describe joins a cell's descriptions
+    bool stepMade_ = false;
+    // The mark and the focus's row as the cells show them.
+    TElementNr filledMarked_ = 0, filledFocused_ = 0;  // until the first step, nothing shows as changed
     std::array<std::array<TCellKey, recordTable::fdCount>, tree_unit::maxElement + 1> keys_{};
 };

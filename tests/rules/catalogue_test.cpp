@@ -32,15 +32,25 @@ TEST(Catalogue, FillsNumberedPlaceholders) {
         {"a trailing %", {}, "a trailing %"},
         {"%0 is no placeholder", {"a"}, "%0 is no placeholder"},
         {"%1 is not read again: %2", {"%2", "b"}, "%2 is not read again: b"},
+        {"a text longer than a short one is put together: %1 and %2, then the end",
+         {"first", "second"},
+         "a text longer than a short one is put together: first and second, then the end"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(catalogue::format({"test", c.pattern}, c.args), c.expected) << c.pattern;
+        // A pattern looked up once fills the same, also over a longer text.
+        const catalogue::TPattern pattern({"test", c.pattern});
+        EXPECT_EQ(pattern(c.args), c.expected) << c.pattern;
+        std::string out(100, 'x');
+        pattern.fill(out, c.args);
+        EXPECT_EQ(out, c.expected) << c.pattern;
     }
 }
 
 TEST(Catalogue, UsesTheTranslationWhereThereIsOne) {
     TranslatorGuard guard(swapped);
     EXPECT_EQ(catalogue::format(NV_TEXT("test", "%1 before %2"), {"A", "B"}), "B nach A");
+    EXPECT_EQ(catalogue::TPattern(NV_TEXT("test", "%1 before %2"))({"A", "B"}), "B nach A");
     EXPECT_EQ(catalogue::tr(NV_TEXT("test", "untranslated")), "untranslated");
     EXPECT_EQ(catalogue::tr(NV_TEXT("other", "%1 before %2")), "%1 before %2");
 }
