@@ -1,8 +1,11 @@
 // Drawing benchmarks on the real window, made and shown offscreen as a test
 // makes it, with a full tree of all 50 elements:
-//   clear+copy  the floor of a redraw: clearTreeBitmap, the cleared bitmap's
-//               pixels made, and the whole bitmap handed to the treebox, the
-//               steps drawTree cannot skip;
+//   clear+copy  the floor of a redraw: every pixel of a picture of the
+//               bitmap's size set to the background and copied once, as a
+//               picture drawn whole is cleared and handed to the screen. The
+//               window itself does neither any more (a cleared bitmap holds no
+//               pixels until drawn on, and the screen shares the bitmap's), so
+//               the floor is this pixel work on two plain buffers;
 //   drawTree    the whole picture laid out and drawn from a cleared bitmap,
 //               then handed to the treebox;
 //   drag move   what a mouse move while dragging does: drawDragBox at the new
@@ -24,7 +27,10 @@
 // record); the default is 15 repetitions of at least 0.2 s each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -107,15 +113,19 @@ void timed(benchmark::State& state, Step step) {
 }
 
 void clearAndCopy(benchmark::State& state) {
+    const int k = simulate::scale();
+    const size_t pixels =
+        static_cast<size_t>(form->treeBitmap->Width() * k) * static_cast<size_t>(form->treeBitmap->Height() * k);
+    std::vector<uint32_t> picture(pixels), screen(pixels);
+    uint32_t background = 0xFFFFFFFFu;
     for (auto _ : state) {
-        timed(state, [] {
-            // A cleared surface holds no pixels until it is drawn on; the
-            // pixel of the background's colour makes all of them, as the
-            // first box of a picture does.
-            form->clearTreeBitmap();
-            form->treeBitmap->Canvas()->FillRect(Rect(0, 0, 1, 1));
-            form->treebox->Canvas()->Draw(0, 0, *form->treeBitmap);
+        timed(state, [&] {
+            std::fill(picture.begin(), picture.end(), background);
+            std::memcpy(screen.data(), picture.data(), pixels * sizeof(uint32_t));
+            benchmark::DoNotOptimize(screen.data());
+            benchmark::ClobberMemory();
         });
+        background ^= 1;  // a different fill each time, so that none is skipped
     }
 }
 
