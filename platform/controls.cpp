@@ -263,7 +263,7 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
 void TControlWidget::showRetained(QPainter& p, const QRect& r) const {
     const TSurface& s = *control_->surface_;
     if (s.image.isNull())
-        fillInBands(p, r, s.solid, s.scale);
+        fillSolid(p, r, s.solid);
     else
         showInBands(p, r, s.image, s.toDevice(r));
 }
@@ -308,7 +308,7 @@ void TControlWidget::paintOver(QPainter& p, const QRect& area) {
         control_->PaintOver(&canvas);
         band.endPainting();
         if (band.image.isNull())
-            fillInBands(p, b, band.solid, k);
+            fillSolid(p, b, band.solid);
         else
             showInBands(p, b, band.image, band.image.rect());
         if (TSurface::recordText) {
@@ -463,45 +463,64 @@ void TControlWidget::showInBands(QPainter& p, const QRect& target, const QImage&
 }
 
 // An opaque colour over the rectangle; drawn over, not copied, which Qt
-// does on its fastest path and which is the same for an opaque colour.
-void TControlWidget::fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const {
-    const int rows = std::max(1, bandRowsFor(static_cast<qsizetype>(target.width()) * 4 * k * k, 1));
+// does on its fastest path and which is the same for an opaque colour. Qt
+// fills in this thread at any size, so a fill needs no bands.
+void TControlWidget::fillSolid(QPainter& p, const QRect& target, QRgb colour) const {
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (int y = target.top(); y <= target.bottom(); y += rows)
-        p.fillRect(QRect(target.left(), y, target.width(), std::min(rows, target.bottom() + 1 - y)),
-                   QColor::fromRgb(colour));
+    p.fillRect(target, QColor::fromRgb(colour));
     p.setCompositionMode(QPainter::CompositionMode_Source);
 }
 
 // A control that keeps no pixels is drawn whole in every paint event, a band
 // of rows at a time: each band is drawn on a small image, shown and dropped,
-// so that no picture of the whole control is ever held.
+// so that no picture of the whole control is ever held. A band that stays
+// one colour with a few fills over it (a background with frame lines) is
+// shown as those fills, without an image, and the band after it may be
+// twice as tall, up to a bound: such a stretch is drawn in a few bands.
 void TControlWidget::paintUnretained(const QRect& area) {
     TSurface& s = *control_->surface_;
     s.scale = layoutScale();
     const int k = s.scale;
     const int bandRows = std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1));
+    constexpr int mostBands = 16;  // the tallest band, in bands of bandRows
     QPainter p(this);
     preparePainter(p, k);
     inPaint_ = true;
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRect band(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+    // Fills are kept apart from an image only where the band's pixels reach
+    // the screen one for one: a band resampled to another ratio would blend
+    // their edges.
+    s.fillsApart = devicePixelRatio() == k;
+    int rows = bandRows;
+    for (int top = area.top(); top <= area.bottom();) {
+        const QRect band(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        top += band.height();
         // The band starts white and without an image: a control whose band is
         // one fill is shown as that colour, and one that draws on it more
         // gets its image made once, of the colour it was filled with.
         s.endPainting();
         s.image = QImage();
         s.solid = qRgb(255, 255, 255);
+        s.fills.clear();
         s.area = band;
         control_->Paint();
-        if (s.image.isNull())
-            fillInBands(p, band, s.solid, k);
-        else
+        if (s.image.isNull()) {
+            fillSolid(p, band, s.solid);
+            for (const TSurface::Fill& f : s.fills)
+                fillSolid(p,
+                          QRect(band.left() + f.device.left() / k, band.top() + f.device.top() / k,
+                                f.device.width() / k, f.device.height() / k),
+                          f.rgb);
+            rows = std::min(rows * 2, bandRows * mostBands);
+        } else {
             showInBands(p, band, s.image, s.image.rect());
+            rows = bandRows;
+        }
     }
     inPaint_ = false;
     s.endPainting();
     s.image = QImage();
+    s.fills.clear();
+    s.fillsApart = false;
     s.area = QRect();
     paintMarks(p);
 }

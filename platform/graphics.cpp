@@ -247,6 +247,7 @@ void TSurface::resize(int w, int h) {
     area = QRect(0, 0, std::max(w, 0), std::max(h, 0));
     image = QImage();
     solid = qRgb(255, 255, 255);
+    fills.clear();
     textCells.clear();
 }
 
@@ -269,8 +270,16 @@ void TSurface::endPainting() {
 QImage& TSurface::pixels(bool keepColour) {
     if (image.isNull() && !area.isEmpty()) {
         image = QImage(deviceRect().size(), QImage::Format_RGB32);
-        if (keepColour) image.fill(solid);
+        if (keepColour) {
+            image.fill(solid);
+            for (const Fill& f : fills)
+                for (int y = f.device.top(); y <= f.device.bottom(); ++y) {
+                    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                    std::fill(row + f.device.left(), row + f.device.right() + 1, f.rgb);
+                }
+        }
     }
+    fills.clear();
     return image;
 }
 
@@ -311,6 +320,16 @@ void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
         s.endPainting();
         s.image = QImage();
         s.solid = rgb;
+        s.fills.clear();
+        return;
+    }
+    // A few fills of whole layout pixels are kept apart where the surface
+    // allows it; more are drawn on an image.
+    constexpr size_t fillsKeptApart = 32;
+    const int k = s.scale;
+    const bool whole = area.left() % k == 0 && area.top() % k == 0 && area.width() % k == 0 && area.height() % k == 0;
+    if (s.image.isNull() && s.fillsApart && whole && s.fills.size() < fillsKeptApart) {
+        s.fills.push_back({area, rgb});
         return;
     }
     // bits() takes the image's own copy once, where each scanLine() would
@@ -658,6 +677,7 @@ int TCanvas::TextHeight(const std::string&) { return fontHeight(Font); }
 void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& srcRect) {
     TSurface& to = *surface_;
     TSurface& from = *src.surface_;
+    if (!from.fills.empty()) from.pixels();
     const QRect s0(srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height());
     const QRect d(dest.left, dest.top, dest.Width(), dest.Height());
     if (d.size() == s0.size() && to.scale == from.scale) {
@@ -739,7 +759,11 @@ void TCanvas::Show(TBitmap& bitmap, bool wasShown, const std::vector<TRect>& cha
 TColor TCanvas::Pixel(int x, int y) const {
     const TSurface& s = *surface_;
     if (!s.layoutRect().contains(x, y)) return 0;
-    return fromRgb(s.image.isNull() ? s.solid : s.image.pixel(s.toDevice(QRect(x, y, 1, 1)).topLeft()));
+    const QPoint at = s.toDevice(QRect(x, y, 1, 1)).topLeft();
+    if (!s.image.isNull()) return fromRgb(s.image.pixel(at));
+    for (auto f = s.fills.rbegin(); f != s.fills.rend(); ++f)
+        if (f->device.contains(at)) return fromRgb(f->rgb);
+    return fromRgb(s.solid);
 }
 
 TColor fromRgb(QRgb v) {

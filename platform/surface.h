@@ -39,6 +39,16 @@ public:
     // that holds all of its control, one band of it for a control that keeps
     // no pixels while that band is painted.
     QRect area;
+    // Fills of part of a surface that keeps no image, in device pixels and
+    // in the order drawn over `solid`, where `fillsApart` allows it: the band
+    // of a control that keeps no pixels is shown as its colour and these
+    // rectangles, and gets an image only once something else is drawn on it.
+    struct Fill {
+        QRect device;
+        QRgb rgb;
+    };
+    std::vector<Fill> fills;
+    bool fillsApart = false;
     // Called with the rectangle, in layout pixels, that a drawing changed
     // (already clipped to the surface).
     std::function<void(const QRect&)> onChange;
@@ -48,8 +58,9 @@ public:
     QRect layoutRect() const { return area; }
     // The image's own rectangle, whether or not it has been made yet.
     QRect deviceRect() const { return QRect(0, 0, area.width() * scale, area.height() * scale); }
-    // The image, made of the solid colour first if there was none (or left
-    // as it comes, for a caller that is about to cover all of it).
+    // The image, made of the solid colour and the fills kept apart first if
+    // there was none (or left as it comes, for a caller that is about to
+    // cover all of it).
     QImage& pixels(bool keepColour = true);
     // The device pixels of the image that hold a rectangle of layout pixels.
     QRect toDevice(const QRect& r) const;

@@ -64,7 +64,7 @@ private:
     void paintMarks(QPainter& p);
     void preparePainter(QPainter& p, int scale) const;
     void showInBands(QPainter& p, const QRect& target, const QImage& image, const QRect& source) const;
-    void fillInBands(QPainter& p, const QRect& target, QRgb colour, int k) const;
+    void fillSolid(QPainter& p, const QRect& target, QRgb colour) const;
     TControl* control_;
     bool needFull_ = true;
     QRegion pending_;  // what the program drew since the last update

@@ -231,3 +231,72 @@ TEST_F(Window, GroupedSpeedButtonTogglesWhenAllUpIsAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window keeps no pixels: each paint event draws it in bands, and a band
+// that is its background and a few fills is shown without an image. Whatever
+// a band holds, the screen must show what a bitmap shows of the same drawing.
+struct Drawing {
+    const char* name;
+    int lines;  // horizontal one-pixel lines over the background
+    bool text;  // and a text at the foot
+};
+
+void drawOn(TCanvas* c, int w, int h, const Drawing& d) {
+    c->Brush.Style = bsSolid;
+    c->Brush.Color = paintColour;
+    c->FillRect(Rect(0, 0, w, h));
+    c->Pen.Color = ink;
+    c->Pen.Width = 1;
+    // A frame around an inner area and one line down the whole height.
+    c->MoveTo(40, 20);
+    c->LineTo(40, h - 20);
+    c->LineTo(w - 40, h - 20);
+    c->LineTo(w - 40, 20);
+    c->LineTo(40, 20);
+    c->MoveTo(w / 2, 0);
+    c->LineTo(w / 2, h);
+    for (int i = 0; i < d.lines; ++i) {
+        c->MoveTo(0, 30 + 3 * i);
+        c->LineTo(w, 30 + 3 * i);
+    }
+    if (d.text) {
+        c->Brush.Style = bsClear;
+        c->Font.Color = ink;
+        c->TextOut(60, h - 40, "Ag 12");
+    }
+}
+
+class WindowDrawing : public ::testing::TestWithParam<Drawing> {};
+
+TEST_P(WindowDrawing, ShowsWhatABitmapOfTheSameDrawingHolds) {
+    const Drawing& d = GetParam();
+    auto* form = new TForm;
+    form->SetClientWidth(320);
+    form->SetClientHeight(400);
+    form->SetBorderStyle(bsSingle);
+    form->OnPaint = [&](TObject*) { drawOn(form->Canvas(), form->Width(), form->Height(), d); };
+    form->Show();
+    simulate::processEvents();
+    TBitmap bmp;
+    bmp.SetWidth(form->Width());
+    bmp.SetHeight(form->Height());
+    drawOn(bmp.Canvas(), bmp.Width(), bmp.Height(), d);
+    const std::vector<TColor> screen = simulate::screenPixels(form);
+    const int k = simulate::scale();
+    int differing = 0;
+    for (int y = 0; y < form->Height(); ++y)
+        for (int x = 0; x < form->Width(); ++x)
+            if (screen[static_cast<size_t>((y * k) * form->Width() * k + x * k)] != bmp.Canvas()->Pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0) << d.name;
+    FreeForm(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, WindowDrawing,
+                         ::testing::Values(Drawing{"frame", 0, false}, Drawing{"frame and many lines", 40, false},
+                                           Drawing{"frame and text", 0, true}),
+                         [](const ::testing::TestParamInfo<Drawing>& i) { return std::to_string(i.index); });
+
+}  // namespace
