@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/display_sentence.h"
 #include "app/options.h"
 #include "app/scale.h"
 #include "data/norvant_icon.h"
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (const auto status = checkScaleVariables(std::cerr)) return *status;
-    if (const std::string problem = displayProblem(); !problem.empty()) {
-        std::cerr << "norvant: " << problem << '\n';
+    if (const TDisplayProblem problem = displayProblem(); problem.Any()) {
+        std::cerr << displaySentence(problem) << '\n';
         return 1;
     }
     Application->SetMainClientSize(controlTable::clientWidth, controlTable::clientHeight);

@@ -13,8 +13,8 @@ constexpr int exitUsage = 2;
 // The help, a paragraph or an option's line at a time, each whole in the
 // reader's language; the options' descriptions start in one column.
 void printHelp(std::ostream& out) {
-    out << catalogue::tr(
-               NV_TEXT("options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]"))
+    out << catalogue::tr(NV_TEXT(
+               "options", "Usage: norvant [--records] [--theme light|dark|contrast] [--help | --version] [[--] FILE]"))
         << '\n'
         << catalogue::tr(NV_TEXT("options",
                                  "Norvant teaches how a tree is stored in a fixed table of records: build a tree\n"

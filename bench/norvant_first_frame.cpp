@@ -21,7 +21,7 @@ int main() {
         std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), std::getenv("LANGUAGE"));
     if (!languages.empty() && !loadTranslation(languages, translationFolder()).empty())
         catalogue::setTranslator(translateText);
-    if (!displayProblem().empty()) return 1;
+    if (displayProblem().Any()) return 1;
     Application->Initialize();
     Application->SetAppId(NORVANT_APP_ID, norvantIcon());
     SetTheme(DesktopTheme());

@@ -10,13 +10,16 @@ synchronously, the legacy way Orca uses for Qt programs), so that the
 toolkit's bridge sends a program the same signals and the same key round
 trips as it does with Orca attached. For every event it reads back what
 Orca's event manager reads of every event, the source's state set and role;
-for the events that Orca speaks (focus, a notification shown, a state of the
-focused object, a name or description changed) also the source's name and
-description, which Orca's speech is made of. Keys are never consumed.
+for the events that Orca speaks (focus, a notification shown, a state
+turned on, a name or description changed) also what Orca's speech is made
+of (present()). Keys are never consumed.
 
-What it does not do is Orca's own work (speech generation, its caches, its
-timing): each program answers the same calls for the same events in every
-run, which is what makes the figure repeatable.
+What it does not do is the rest of Orca's own work: its speech, its caches,
+its timing, and the walks over a window's children that Orca makes for some
+events (measured with Orca 43 on this window: about 1,200 calls back per key
+edit, against about 120 here). Each program answers the same calls for the
+same events in every run, which is what makes the figure repeatable; with
+Orca itself the same program's CPU varies by more than twice between runs.
 """
 
 import pyatspi
@@ -77,14 +80,34 @@ def spoken(event):
     return event.type.startswith(SPOKEN)
 
 
+def present(obj):
+    """What Orca's speech generator reads to speak an object: its name,
+    description, role, states, attributes, relations and interfaces, its
+    place among its siblings, and the role and name of each of its
+    ancestors up to the application."""
+    _ = obj.name
+    _ = obj.description
+    obj.getRole()
+    obj.getState()
+    obj.getAttributes()
+    obj.getRelationSet()
+    obj.get_interfaces()
+    obj.getIndexInParent()
+    parent = obj.parent
+    if parent is not None:
+        _ = parent.childCount
+    while parent is not None and parent.getRole() != pyatspi.ROLE_APPLICATION:
+        _ = parent.name
+        parent = parent.parent
+
+
 def on_event(event):
     try:
         source = event.source
         source.getState()
         source.getRole()
         if spoken(event):
-            _ = source.name
-            _ = source.description
+            present(source)
     except Exception:  # a source gone meanwhile, as Orca meets them too
         pass
 

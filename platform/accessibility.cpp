@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -119,11 +120,12 @@ public:
 
     TControl* control() const { return control_; }
     QWidget* controlWidget() const { return widget(); }
-    bool hasItems() const { return static_cast<bool>(control_->Accessible.listItems); }
-    std::vector<TAccessibleItem> items() const {
-        std::vector<TAccessibleItem> v;
-        if (hasItems()) control_->Accessible.listItems(v);
-        return v;
+    bool hasItems() const { return static_cast<bool>(control_->Accessible.countItems); }
+    std::vector<TAccessibleItem> items() const { return listItems(control_->Accessible); }
+    // Item i while it stands; none past the end.
+    std::optional<TAccessibleItem> itemAt(int i) const {
+        if (!hasItems() || i < 0 || i >= static_cast<int>(control_->Accessible.countItems())) return std::nullopt;
+        return control_->Accessible.item(static_cast<size_t>(i));
     }
     TAccessibleRole itemRole() const { return control_->Accessible.itemRole; }
     // How many items stand: the control's, and while their removal is told,
@@ -172,10 +174,7 @@ public:
     }
 
     int childCount() const override {
-        if (hasItems()) {
-            const TAccessibleInfo& a = control_->Accessible;
-            return static_cast<int>(a.countItems ? a.countItems() : items().size());
-        }
+        if (hasItems()) return static_cast<int>(control_->Accessible.countItems());
         return QAccessibleWidget::childCount() + (shownNotice() != nullptr ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override {
@@ -390,17 +389,17 @@ QWindow* ItemAccessible::window() const { return owner_->window(); }
 QAccessibleInterface* ItemAccessible::parent() const { return owner_; }
 
 QString ItemAccessible::text(QAccessible::Text t) const {
-    const std::vector<TAccessibleItem> v = owner_->items();
-    if (index_ >= static_cast<int>(v.size())) return QString();
-    if (t == QAccessible::Name) return qs(v[index_].name);
-    if (t == QAccessible::Description) return qs(v[index_].description);
+    const std::optional<TAccessibleItem> item = owner_->itemAt(index_);
+    if (!item) return QString();
+    if (t == QAccessible::Name) return qs(item->name);
+    if (t == QAccessible::Description) return qs(item->description);
     return QString();
 }
 
 QRect ItemAccessible::rect() const {
-    const std::vector<TAccessibleItem> v = owner_->items();
-    if (index_ >= static_cast<int>(v.size())) return QRect();
-    const TRect& r = v[index_].rect;
+    const std::optional<TAccessibleItem> item = owner_->itemAt(index_);
+    if (!item) return QRect();
+    const TRect& r = item->rect;
     if (r.right <= r.left || r.bottom <= r.top) return QRect();
     const QPoint origin = owner_->controlWidget()->mapToGlobal(QPoint(r.left, r.top));
     return QRect(origin.x(), origin.y(), r.right - r.left, r.bottom - r.top);
@@ -410,12 +409,12 @@ QAccessible::Role ItemAccessible::role() const { return toQtRole(owner_->itemRol
 
 QAccessible::State ItemAccessible::state() const {
     QAccessible::State s;
-    const std::vector<TAccessibleItem> v = owner_->items();
-    if (index_ >= static_cast<int>(v.size())) {
+    const std::optional<TAccessibleItem> item = owner_->itemAt(index_);
+    if (!item) {
         s.invalid = true;
         return s;
     }
-    const TRect& r = v[index_].rect;
+    const TRect& r = item->rect;
     if (r.right <= r.left || r.bottom <= r.top) s.invisible = true;
     if (owner_->control()->Accessible.focusedItem >= 0) {
         s.focusable = true;
@@ -425,7 +424,7 @@ QAccessible::State ItemAccessible::state() const {
     }
     if (owner_->itemRole() == arRadioButton) {
         s.checkable = true;
-        s.checked = v[index_].checked;
+        s.checked = item->checked;
     }
     return s;
 }
@@ -488,9 +487,8 @@ void accessibleFocusIn(TControl* c) {
 
 // The tooltip over an item is its description; elsewhere the control's hint.
 bool showItemHint(TControl* c, const QPoint& pos, const QPoint& globalPos) {
-    if (!c->Accessible.itemHints || !c->Accessible.listItems) return false;
-    std::vector<TAccessibleItem> v;
-    c->Accessible.listItems(v);
+    if (!c->Accessible.itemHints || !c->Accessible.countItems) return false;
+    const std::vector<TAccessibleItem> v = listItems(c->Accessible);
     for (const TAccessibleItem& item : v) {
         const TRect& r = item.rect;
         if (pos.x() >= r.left && pos.x() < r.right && pos.y() >= r.top && pos.y() < r.bottom) {

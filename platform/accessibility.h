@@ -11,6 +11,7 @@
 // (name, description, text, state, and each item added, removed or changed).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,14 +51,24 @@ struct TAccessibleInfo {
     std::string description;
     // The text of a status bar.
     std::string text;
-    // The role of the items, and who lists them; no lister, no items.
+    // The role of the items, how many there are and item i (from 0); no
+    // counter, no items. One at a time: a screen reader asks about one item
+    // at a time, and the toolkit's bridge checks the count for every event
+    // and call about one.
     TAccessibleRole itemRole = arListItem;
-    std::function<void(std::vector<TAccessibleItem>& items)> listItems;
-    // How many items the lister lists, without listing them: the toolkit's
-    // bridge checks an item's validity for every event and call about it.
     std::function<size_t()> countItems;
+    std::function<TAccessibleItem(size_t i)> item;
     // The item that has the keyboard focus while the control has it; -1 none.
     int focusedItem = -1;
     // The items' descriptions are their tooltips, each over its own rectangle.
     bool itemHints = false;
 };
+
+// Every item of a control, in order.
+inline std::vector<TAccessibleItem> listItems(const TAccessibleInfo& a) {
+    std::vector<TAccessibleItem> v;
+    const size_t n = a.countItems ? a.countItems() : 0;
+    v.reserve(n);
+    for (size_t i = 0; i < n; ++i) v.push_back(a.item(i));
+    return v;
+}

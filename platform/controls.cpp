@@ -644,8 +644,8 @@ TControl::~TControl() {
     if (owner_ != nullptr) owner_->Disown(this);
     // The widget goes first, while everything a screen reader may still ask
     // about is there; the window's item lister may not outlive the window.
-    Accessible.listItems = nullptr;
     Accessible.countItems = nullptr;
+    Accessible.item = nullptr;
     widget_.reset();
 }
 

@@ -53,12 +53,6 @@ std::vector<std::string> platformsToTry() {
     return names;
 }
 
-// What was found wrong with one window system, and the variable to check.
-struct Finding {
-    std::string what;
-    std::string check;
-};
-
 // The connection that showed the X server answering. It stays open until the
 // toolkit has made its own: an X server whose last client leaves resets
 // itself, and on a server with no other client (a virtual one, a bare X
@@ -71,10 +65,10 @@ void closeX11Probe() {
 }
 
 // An X server answers on DISPLAY and lets us in.
-bool checkX11(std::vector<Finding>& findings) {
+bool checkX11(std::vector<TDisplayFinding>& findings) {
     const std::string display = env("DISPLAY");
     if (display.empty()) {
-        findings.push_back({"DISPLAY is not set", "DISPLAY"});
+        findings.push_back({TDisplayFinding::dfNoDisplay, ""});
         return false;
     }
     closeX11Probe();
@@ -90,7 +84,7 @@ bool checkX11(std::vector<Finding>& findings) {
         c = nullptr;
     }
     if (c == nullptr) {
-        findings.push_back({"the X display '" + display + "' cannot be opened", "DISPLAY"});
+        findings.push_back({TDisplayFinding::dfX11Refused, display});
         return false;
     }
     // Routines added here run once the application object has its window
@@ -102,14 +96,14 @@ bool checkX11(std::vector<Finding>& findings) {
 
 // A Wayland compositor listens on the socket that WAYLAND_DISPLAY names (by
 // default wayland-0 in XDG_RUNTIME_DIR), or has handed over one already.
-bool checkWayland(std::vector<Finding>& findings) {
+bool checkWayland(std::vector<TDisplayFinding>& findings) {
     if (!env("WAYLAND_SOCKET").empty()) return true;
     std::string path = env("WAYLAND_DISPLAY");
     if (path.empty()) path = "wayland-0";
     if (path.front() != '/') {
         const std::string runtime = env("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
-            findings.push_back({"XDG_RUNTIME_DIR is not set", "XDG_RUNTIME_DIR"});
+            findings.push_back({TDisplayFinding::dfNoRuntimeFolder, ""});
             return false;
         }
         path = runtime + "/" + path;
@@ -123,7 +117,7 @@ bool checkWayland(std::vector<Finding>& findings) {
         ok = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
         if (fd >= 0) close(fd);
     }
-    if (!ok) findings.push_back({"no Wayland display answers at '" + path + "'", "WAYLAND_DISPLAY"});
+    if (!ok) findings.push_back({TDisplayFinding::dfNoWayland, path});
     return ok;
 }
 
@@ -157,51 +151,42 @@ std::string lowerCase(std::string s) {
 
 }  // namespace
 
-std::string displayProblem() {
-    std::vector<Finding> findings;
+TDisplayProblem displayProblem() {
+    TDisplayProblem problem;
+    std::vector<TDisplayFinding>& findings = problem.findings;
     std::vector<std::string> unknown;
     std::vector<std::string> available;
     for (const std::string& asked : platformsToTry()) {
         if (asked.empty()) continue;
         const std::string name = lowerCase(asked);
         if (name == "xcb") {
-            if (checkX11(findings)) return "";
+            if (checkX11(findings)) return {};
         } else if (name.starts_with("wayland")) {
-            if (checkWayland(findings)) return "";
+            if (checkWayland(findings)) return {};
         } else {
             // Offscreen, VNC, a framebuffer: nothing to reach beforehand,
             // but the toolkit must have it, or it aborts.
             if (available.empty()) available = availablePlatforms();
-            if (std::binary_search(available.begin(), available.end(), name)) return "";
+            if (std::binary_search(available.begin(), available.end(), name)) return {};
             unknown.push_back(asked);
         }
     }
-    if (findings.empty() && !unknown.empty()) {
-        std::string names, list;
-        for (const std::string& u : unknown) names += (names.empty() ? "'" : ", '") + u + "'";
-        for (const std::string& a : available) list += (list.empty() ? "" : ", ") + a;
-        return "the toolkit has no window system " + names + "; QT_QPA_PLATFORM can name one of: " + list;
+    if (findings.empty()) {
+        if (!unknown.empty()) {
+            problem.unknownPlatforms = std::move(unknown);
+            problem.availablePlatforms = std::move(available);
+        }
+        return problem;
     }
-    if (findings.empty()) return "";
     // WAYLAND_DISPLAY alone does not make the toolkit try Wayland: it does so
     // on a Wayland session or when asked. The display it names is looked at
     // all the same, since the learner who set it expects it to be used.
-    const bool waylandTried =
-        std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.check == "WAYLAND_DISPLAY"; });
-    if (!waylandTried && env("QT_QPA_PLATFORM").empty() && !env("WAYLAND_DISPLAY").empty() && checkWayland(findings)) {
-        findings.push_back({"the Wayland display '" + env("WAYLAND_DISPLAY") +
-                                "' is used on a Wayland session only (XDG_SESSION_TYPE=wayland)",
-                            "QT_QPA_PLATFORM=wayland"});
-    }
-    std::string what, check;
-    std::vector<std::string> checks;
-    for (const Finding& f : findings) {
-        what += (what.empty() ? "" : ", and ") + f.what;
-        if (std::find(checks.begin(), checks.end(), f.check) != checks.end()) continue;
-        checks.push_back(f.check);
-        check += (check.empty() ? "" : " and ") + f.check;
-    }
-    return "Norvant needs a graphical session, but " + what + "; check " + check;
+    const bool waylandTried = std::any_of(findings.begin(), findings.end(), [](const TDisplayFinding& f) {
+        return f.kind == TDisplayFinding::dfNoWayland;
+    });
+    if (!waylandTried && env("QT_QPA_PLATFORM").empty() && !env("WAYLAND_DISPLAY").empty() && checkWayland(findings))
+        findings.push_back({TDisplayFinding::dfWaylandSessionOnly, env("WAYLAND_DISPLAY")});
+    return problem;
 }
 
 namespace {

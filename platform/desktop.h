@@ -4,12 +4,29 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// Says, in one line, why no window could be shown: the window system that the
-// toolkit would use cannot be reached, and which variable to check. Empty when
-// a window can be shown. Runs before the toolkit starts, which would otherwise
-// abort on its own.
-std::string displayProblem();
+// What keeps the toolkit from showing a window, found before it starts,
+// which would otherwise abort on its own. The program says it in its words.
+struct TDisplayFinding {
+    enum TKind : uint8_t {
+        dfNoDisplay,           // DISPLAY is not set
+        dfX11Refused,          // the X display `display` cannot be opened
+        dfNoRuntimeFolder,     // XDG_RUNTIME_DIR, where the Wayland socket is, is not set
+        dfNoWayland,           // no Wayland compositor answers at `display`
+        dfWaylandSessionOnly,  // `display` (WAYLAND_DISPLAY) is used on a Wayland session only
+    };
+    TKind kind;
+    std::string display;
+};
+struct TDisplayProblem {
+    std::vector<TDisplayFinding> findings;
+    // Only when nothing was found above: the window systems QT_QPA_PLATFORM
+    // asked for that the toolkit has not, and the ones it has.
+    std::vector<std::string> unknownPlatforms, availablePlatforms;
+    bool Any() const { return !findings.empty() || !unknownPlatforms.empty(); }
+};
+TDisplayProblem displayProblem();
 
 // One picture of the program's icon: size x size pixels, row by row, each
 // 0xAARRGGBB (not premultiplied), as the window system takes them.

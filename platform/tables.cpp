@@ -51,7 +51,8 @@ public:
         switch (role) {
             case Qt::DisplayRole:
             case Qt::AccessibleTextRole: return qs(c.text);
-            case Qt::AccessibleDescriptionRole: return qs(c.description);
+            case Qt::AccessibleDescriptionRole:
+                return qs(describe ? describe(index.row(), index.column()) : c.description);
             case Qt::BackgroundRole:
                 if (c.color == clWindow) return {};
                 return toQColor(c.color);
@@ -109,6 +110,7 @@ public:
         emit headerDataChanged(Qt::Vertical, row, row);
     }
     void setBoldFont(const QFont& f) { boldFont_ = f; }
+    std::function<std::string(int row, int column)> describe;
     const std::vector<std::string>& columnHeaders() const { return columnHeaders_; }
 
 private:
@@ -278,6 +280,10 @@ void TTableWindow::SetRowHeader(int row, const std::string& caption, const std::
 }
 
 TTableCell& TTableWindow::ChangeCell(int row, int column) { return impl_->model->changeCell(row, column); }
+
+void TTableWindow::DescribeCellsBy(std::function<std::string(int row, int column)> describe) {
+    impl_->model->describe = std::move(describe);
+}
 const TTableCell& TTableWindow::Cell(int row, int column) const { return impl_->model->cell(row, column); }
 
 void TTableWindow::SetLine(const std::string& line) {

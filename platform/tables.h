@@ -47,6 +47,10 @@ public:
     // now (its texts keep their room). Shown and told once the events being
     // handled are done.
     TTableCell& ChangeCell(int row, int column);
+    // Cells' descriptions made only when a screen reader asks for one, in
+    // place of the cells' own: for descriptions that are many and seldom
+    // heard. A change of one is shown by changing its cell.
+    void DescribeCellsBy(std::function<std::string(int row, int column)> describe);
     const TTableCell& Cell(int row, int column) const;
     // The line above the table, a label that a screen reader reads as text.
     void SetLine(const std::string& line);

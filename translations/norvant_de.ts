@@ -938,6 +938,50 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
         <source>norvant: with %1 the window would not fit this screen; it is drawn at scale %2, the largest at which it fits</source>
         <translation>norvant: Mit %1 passt das Fenster nicht auf diesen Bildschirm; es wird im Maßstab %2 gezeichnet, dem größten, bei dem es passt</translation>
     </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>the X display &apos;%1&apos; cannot be opened</source>
+        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no Wayland display answers at &apos;%1&apos;</source>
+        <translation>unter „%1“ antwortet keine Wayland-Anzeige</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; is used on a Wayland session only (XDG_SESSION_TYPE=wayland)</source>
+        <translation>die Wayland-Anzeige „%1“ wird nur in einer Wayland-Sitzung genutzt (XDG_SESSION_TYPE=wayland)</translation>
+    </message>
+    <message>
+        <source>norvant: Norvant needs a graphical session, but %1; check %2</source>
+        <translation>norvant: Norvant braucht eine grafische Sitzung, aber %1; prüfen Sie %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>norvant: the toolkit has no window system %1; QT_QPA_PLATFORM can name one of: %2</source>
+        <translation>norvant: Das Toolkit kennt kein Fenstersystem %1; QT_QPA_PLATFORM kann eines der folgenden nennen: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>title</name>

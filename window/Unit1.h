@@ -158,12 +158,12 @@ public:
     // items of the menu, the journal view and the tree picture; the tree
     // picture's name, which the overview changes.
     void describeControl(TControl* control, const controlTable::Row& row, const controlTable::Row* before);
-    void menuItems(std::vector<TAccessibleItem>& items);
-    void journalItems(std::vector<TAccessibleItem>& items);
-    void treeItems(std::vector<TAccessibleItem>& items);
     size_t menuItemCount() const;
+    TAccessibleItem menuItem(size_t i);
     size_t journalItemCount() const;
+    TAccessibleItem journalItem(size_t i);
     size_t treeItemCount() const;
+    TAccessibleItem treeItem(size_t i);
     void nameTreePicture();
     // What the last action did, said to a screen reader: the one channel of
     // every spoken outcome. The last sentence of a key or a click is heard.

@@ -44,10 +44,10 @@ using MouseMoveHandler = void (TForm1::*)(TObject* sender, TShiftState shift, in
 using BtnChangeHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button);
 using PaintOverHandler = void (TForm1::*)(TObject* sender, TCanvas* canvas);
 using BtnPaintHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status);
-// Lists the items of a control that shows several, as a screen reader hears them.
-using ItemsLister = void (TForm1::*)(std::vector<TAccessibleItem>& items);
-// How many items that lister lists.
+// The items of a control that shows several, as a screen reader hears them:
+// how many there are, and item i (from 0).
 using ItemsCounter = size_t (TForm1::*)() const;
+using ItemTeller = TAccessibleItem (TForm1::*)(size_t i);
 
 struct Row {
     const char* name;  // the member's name
@@ -63,14 +63,14 @@ struct Row {
     // What a screen reader hears: the control's role; its name (none: the
     // caption; a field's is the caption of the label in the row before it);
     // its description, which a control the mouse clicks (a button, the logo)
-    // also shows as its tooltip; and who lists its items, if it shows several,
-    // and counts them. A radio group's items are its radio buttons, each with
+    // also shows as its tooltip; and who counts and tells its items, if it
+    // shows several. A radio group's items are its radio buttons, each with
     // its own tooltip.
     TAccessibleRole role = arDefault;
     catalogue::TText accessibleName{};
     catalogue::TText description{};
-    ItemsLister items = nullptr;
     ItemsCounter itemCount = nullptr;
+    ItemTeller item = nullptr;
     // The control's place in the order Tab visits the focus stops: Tab goes
     // from a stop to the one with the next larger number, and from the last
     // to the first. The numbers go in tens, so that a new stop finds a place
@@ -115,8 +115,8 @@ inline constexpr Row rows[] = {
     // menuBtn: the mode menu, one button per mode; its size follows from its
     // grid (FitSize): 130 x 232
     {.name = "menuBtn", .member = &TForm1::menuBtn, .bounds = {8, 64, 0, 0}, .font = {-16, fsBold},
-     .role = arRadioGroup, .accessibleName = NV_TEXT("modes", "mode"), .items = &TForm1::menuItems,
-     .itemCount = &TForm1::menuItemCount,
+     .role = arRadioGroup, .accessibleName = NV_TEXT("modes", "mode"), .itemCount = &TForm1::menuItemCount,
+     .item = &TForm1::menuItem,
      .focusOrder = 20, .onBtnChange = &TForm1::menuBtnBtnChange, .onBtnPaint = &TForm1::menuBtnBtnPaint},
     // The command buttons. Each description says the key and the mouse's
     // way: short, since it is heard at every stop.
@@ -190,7 +190,7 @@ inline constexpr Row rows[] = {
     {.name = "actionbox", .member = &TForm1::actionbox, .bounds = {256, 16, 190, 700},
      .role = arList, .accessibleName = NV_TEXT("journal", "journal"),
      .description = NV_TEXT("journal", "one line per edit, the newest at the bottom; Up and Down read the lines"),
-     .items = &TForm1::journalItems, .itemCount = &TForm1::journalItemCount,
+     .itemCount = &TForm1::journalItemCount, .item = &TForm1::journalItem,
      .focusOrder = 80, .OnPaint = &TForm1::actionboxPaint},
     // treebox: the tree picture, where the boxes are dragged; its name and
     // description while "elements" shows the overview over it are the
@@ -199,7 +199,7 @@ inline constexpr Row rows[] = {
      .role = arList, .accessibleName = NV_TEXT("accessibility", "tree picture"),
      .description =
          NV_TEXT("tree picture", "the arrows move over the boxes; Space acts on one as a click or a drag does"),
-     .items = &TForm1::treeItems, .itemCount = &TForm1::treeItemCount,
+     .itemCount = &TForm1::treeItemCount, .item = &TForm1::treeItem,
      .focusOrder = 100, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
      .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint,
@@ -263,13 +263,13 @@ constexpr bool eventsFitKinds() {
 #ifndef NORVANT_SANITIZED
 static_assert(eventsFitKinds(), "a row has an event or a setting its kind of control does not have");
 
-// A row that lists items counts them too, and only such a row.
+// A row that tells items counts them too, and only such a row.
 constexpr bool itemsAreCounted() {
     for (const Row& row : rows)
-        if ((row.items == nullptr) != (row.itemCount == nullptr)) return false;
+        if ((row.item == nullptr) != (row.itemCount == nullptr)) return false;
     return true;
 }
-static_assert(itemsAreCounted(), "a row lists items it does not count, or counts items it does not list");
+static_assert(itemsAreCounted(), "a row tells items it does not count, or counts items it does not tell");
 #endif
 
 // A field without a name of its own follows the label that names it.

@@ -56,6 +56,7 @@ TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCou
     std::vector<std::string> widest;
     for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(static_cast<TField>(f)));
     table_.FitColumns(widest, recordsHeight);
+    table_.DescribeCellsBy([this](int row, int column) { return description(row, column); });
     table_.OnKeyDown = [form](TObject*, uint16_t key, TShiftState shift) { form->recordsKeyDown(key, shift); };
     table_.OnClose = [form](TObject*) { form->closeRecords(); };
 }
@@ -125,7 +126,7 @@ void TRecordsView::fill() {
             if (n == followedElement_ && f == followedField_) key.marks |= cmFollowed;
             if (key == keys_[n][f]) continue;
             keys_[n][f] = key;
-            describe(table_.ChangeCell(static_cast<int>(n) - 1, f), static_cast<TField>(f), key);
+            show(table_.ChangeCell(static_cast<int>(n) - 1, f), static_cast<TField>(f), key);
         }
     }
 }
@@ -153,46 +154,40 @@ std::string_view TRecordsView::TCellTexts::value(TField f, uint32_t v, TDigits& 
     return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
 
-// A changed cell shows its old value too, and says it; the followed field and
-// the two rows have colours of their own, and the focus's row is bold. The
-// texts are recordTable::cellText's, made from words looked up when the
-// window opened and written over the cell's own, since a step changes many.
-void TRecordsView::describe(TTableCell& c, TField f, const TCellKey& key) {
+// A changed cell shows its old value too; the followed field and the two
+// rows have colours of their own, and the focus's row is bold. The texts are
+// recordTable::cellText's, made from words looked up when the window opened
+// and written over the cell's own, since a step changes many cells.
+void TRecordsView::show(TTableCell& c, TField f, const TCellKey& key) const {
     TCellTexts::TDigits digitsBefore, digitsAfter;
-    const std::string_view before = texts_.value(f, key.before, digitsBefore);
     const std::string_view after = texts_.value(f, key.after, digitsAfter);
     if (key.before == key.after)
         c.text.assign(after);
     else
-        texts_.arrow.fill(c.text, {before, after});
+        texts_.arrow.fill(c.text, {texts_.value(f, key.before, digitsBefore), after});
     c.color = clWindow;
-    c.bold = false;
-    c.description.clear();
-    const auto say = [&c, this](std::string_view s) {
-        if (c.description.empty()) {
-            c.description.assign(s);
-        } else {
-            texts_.joined.fill(joining_, {c.description, s});
-            c.description.swap(joining_);
-        }
+    if (key.marks & cmChanged) c.color = clRecordsChanged;
+    if (key.marks & cmFollowed) c.color = clRecordsFollowed;
+    if (c.color == clWindow && (key.marks & cmMarked)) c.color = clRecordsMarked;
+    if (c.color == clWindow && (key.marks & cmFocused)) c.color = clRecordsFocus;
+    c.bold = (key.marks & cmFocused) != 0;
+}
+
+// What a screen reader hears after a cell's text: that it changed and from
+// what, and what its colour means.
+std::string TRecordsView::description(int row, int column) const {
+    const TCellKey& key = keys_[static_cast<size_t>(row) + 1][static_cast<size_t>(column)];
+    const TField f = static_cast<TField>(column);
+    std::string said;
+    const auto say = [&said, this](std::string_view s) {
+        said = said.empty() ? std::string(s) : texts_.joined({said, s});
     };
-    if (key.marks & cmChanged) {
-        c.color = clRecordsChanged;
-        texts_.changedFrom.fill(c.description, {before});
-    }
-    if (key.marks & cmFollowed) {
-        c.color = clRecordsFollowed;
-        say(texts_.followed);
-    }
-    if (key.marks & cmMarked) {
-        if (c.color == clWindow) c.color = clRecordsMarked;
-        say(texts_.marked);
-    }
-    if (key.marks & cmFocused) {
-        if (c.color == clWindow) c.color = clRecordsFocus;
-        c.bold = true;
-        say(texts_.focused);
-    }
+    TCellTexts::TDigits digits;
+    if (key.marks & cmChanged) say(texts_.changedFrom({texts_.value(f, key.before, digits)}));
+    if (key.marks & cmFollowed) say(texts_.followed);
+    if (key.marks & cmMarked) say(texts_.marked);
+    if (key.marks & cmFocused) say(texts_.focused);
+    return said;
 }
 
 // --- the main window's side ----------------------------------------------

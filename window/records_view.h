@@ -49,7 +49,8 @@ private:
     // Once the events being handled are done, the records as they are then
     // are what the next step is compared with.
     void settleSoon();
-    void describe(TTableCell& cell, recordTable::TField f, const TCellKey& key);
+    void show(TTableCell& cell, recordTable::TField f, const TCellKey& key) const;
+    std::string description(int row, int column) const;
 
     // The words cells are made of, in the language of the moment the window
     // opened: the states' words and the patterns.
@@ -74,7 +75,6 @@ private:
     TElementNr followedElement_ = 0;
     recordTable::TField followedField_ = recordTable::fdCount;
     std::string line_;
-    std::string joining_;  // where describe joins a cell's descriptions
     bool stepMade_ = false;
     // The mark and the focus's row as the cells show them.
     TElementNr filledMarked_ = 0, filledFocused_ = 0;  // until the first step, nothing shows as changed

@@ -32,9 +32,9 @@ void TForm1::describeControl(TControl* control, const controlTable::Row& row, co
     } else if (row.description.source != nullptr) {
         a.description = catalogue::tr(row.description);
     }
-    if (row.items != nullptr) {
-        a.listItems = [this, r = &row](std::vector<TAccessibleItem>& items) { (this->*r->items)(items); };
+    if (row.item != nullptr) {
         a.countItems = [this, r = &row] { return (this->*r->itemCount)(); };
+        a.item = [this, r = &row](size_t i) { return (this->*r->item)(i); };
     }
     if (row.role == arRadioGroup) {
         a.itemRole = arRadioButton;
@@ -42,36 +42,30 @@ void TForm1::describeControl(TControl* control, const controlTable::Row& row, co
     }
 }
 
-void TForm1::menuItems(std::vector<TAccessibleItem>& items) {
-    for (const TModeRow& row : modeTable)
-        items.push_back(
-            {row.caption, catalogue::tr(row.hint), menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown});
-}
-
 size_t TForm1::menuItemCount() const { return std::size(modeTable); }
 
-// The journal's lines as shown, each described in words.
-void TForm1::journalItems(std::vector<TAccessibleItem>& items) {
-    for (uint16_t i = 1; i <= journalItemCount(); ++i)
-        items.push_back({journalLine(i), sentences::journalWords(journal[i]), journalLineRect(i)});
+TAccessibleItem TForm1::menuItem(size_t i) {
+    const TModeRow& row = modeTable[i];
+    return {row.caption, catalogue::tr(row.hint), menuBtn->BtnRect(row.mode), menuBtn->BtnStatus(row.mode) == stDown};
 }
 
 size_t TForm1::journalItemCount() const { return journalTop; }
 
-// The elements' boxes, or the overview's cells while it covers the picture.
-void TForm1::treeItems(std::vector<TAccessibleItem>& items) {
-    for (TElementNr n = 1; n <= treeItemCount(); ++n) {
-        if (overviewShown) {
-            items.push_back(
-                {sentences::element(n), sentences::overviewDescription(n, CurrentTheme()), overviewCellRect(n)});
-        } else {
-            items.push_back({sentences::element(n), sentences::elementDescription(n),
-                             rules::hasPlace(n) ? elementRect(n) : TRect{}});
-        }
-    }
+// Journal line i + 1 as shown, described in words.
+TAccessibleItem TForm1::journalItem(size_t i) {
+    const auto line = static_cast<uint16_t>(i + 1);
+    return {journalLine(line), sentences::journalWords(journal[line]), journalLineRect(line)};
 }
 
 size_t TForm1::treeItemCount() const { return maxElement; }
+
+// Element i + 1's box, or its overview cell while the overview covers the picture.
+TAccessibleItem TForm1::treeItem(size_t i) {
+    const auto n = static_cast<TElementNr>(i + 1);
+    if (overviewShown)
+        return {sentences::element(n), sentences::overviewDescription(n, CurrentTheme()), overviewCellRect(n)};
+    return {sentences::element(n), sentences::elementDescription(n), rules::hasPlace(n) ? elementRect(n) : TRect{}};
+}
 
 // The tree picture's name and description: the tree's, from its row, or the
 // overview's over it.

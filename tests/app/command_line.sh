@@ -149,6 +149,12 @@ wayland.asked.none    WAYLAND_DISPLAY          QT_QPA_PLATFORM=wayland XDG_RUNTI
 wayland.dead.only     DISPLAY,WAYLAND_DISPLAY  WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=@RUNTIME@
 CASES
 
+# The same in the reader's language, the variables' names as they are.
+run LANG=de_DE.UTF-8 DISPLAY=:191 WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="$scratch/runtime" --
+one_message "display in German" 1
+[[ $err == "norvant: Norvant braucht eine grafische Sitzung, aber "*"; prüfen Sie DISPLAY und WAYLAND_DISPLAY" ]] ||
+  fail "display in German: '$err'"
+
 # A scale that is not a number above 0, or that no screen could make 1 or
 # more: one line naming the variable, status 2, before any display is needed.
 for value in 0 -1 nan inf -inf 1e-9 0.01 abc 2x; do

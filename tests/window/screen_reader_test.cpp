@@ -11,11 +11,7 @@ using namespace tree_unit;
 
 namespace {
 
-std::vector<TAccessibleItem> itemsOf(TControl* c) {
-    std::vector<TAccessibleItem> v;
-    c->Accessible.listItems(v);
-    return v;
-}
+std::vector<TAccessibleItem> itemsOf(TControl* c) { return listItems(c->Accessible); }
 
 }  // namespace
 
@@ -149,22 +145,6 @@ TEST_F(ScreenReaderTest, JournalItemsAreTheLinesAsShown) {
     EXPECT_EQ(items[0].description, "element 2 inserted as last child; it was free");
     EXPECT_EQ(items[1].name, "insCB 3 (0) L");
     EXPECT_EQ(items[1].description, "element 3 inserted as last child; it was free; linked with the line above");
-}
-
-// The count that a screen reader's bridge asks for every item is the number
-// of items listed, as the journal grows and shrinks.
-TEST_F(ScreenReaderTest, EachListCountsTheItemsItLists) {
-    const auto countsMatch = [this] {
-        for (TControl* c : std::vector<TControl*>{form->menuBtn, form->actionbox, form->treebox})
-            EXPECT_EQ(c->Accessible.countItems(), itemsOf(c).size()) << c->Accessible.name;
-    };
-    countsMatch();
-    chooseMode(emPlaceChildA);
-    dragOnto(2, 1);
-    dragOnto(3, 1);
-    countsMatch();
-    clickButton(form->undoBtn);
-    countsMatch();
 }
 
 TEST_F(ScreenReaderTest, ModeItemsAreRadioButtonsWithTheChosenOneChecked) {

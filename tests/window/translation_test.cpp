@@ -80,8 +80,7 @@ TEST_F(GermanWindow, ShowsAndTellsGermanAndKeepsTheNames) {
     EXPECT_EQ(message(), "Für Element 1 nicht möglich");
     EXPECT_EQ(sentence(), "Für Element 1 nicht möglich");
 
-    std::vector<TAccessibleItem> modes;
-    form->menuBtn->Accessible.listItems(modes);
+    const std::vector<TAccessibleItem> modes = listItems(form->menuBtn->Accessible);
     ASSERT_EQ(modes.size(), 7u);
     EXPECT_EQ(modes[emPlaceChildB].name, "placeChild-B");
     EXPECT_EQ(modes[emPlaceChildB].description,
