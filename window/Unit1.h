@@ -170,6 +170,8 @@ public:
     void tell(const std::string& sentence);
     // A message on the message line, and said unless it is empty.
     void say(const std::string& message);
+    // One that the line shows shortened (`shown`) and a screen reader hears whole.
+    void say(const std::string& shown, const std::string& told);
     // A refusal's message on the message line (none for rfNone), and said.
     void report(rules::TRefusal r);
 
@@ -252,6 +254,7 @@ private:
     // A session put in place whole (a file opened, a tree restored): the
     // message shown, and said as a step of the records window.
     void saySession(const std::string& sentence);
+    void saySession(const std::string& shown, const std::string& told);
     // The records window follows a change that is no step of its own.
     void refreshRecords();
     // The mark moves to n, drawn and shown in the status panel, untold.
@@ -261,6 +264,13 @@ private:
     void offerRecovery();
     bool saveTo(const std::string& path);
     bool saveAs();
+    // A message about the file at `path` (the pattern's %1 is its name): whole
+    // in `told`; in `shown` with the name shortened in its middle where the
+    // whole would not fit the message line.
+    struct TFileMessage {
+        std::string shown, told;
+    };
+    TFileMessage fileMessage(catalogue::TText pattern, const std::string& path);
     bool keepChanges(bool closing);
     void showSession(const session_file::TSession& session);
     std::string sessionText() const;

@@ -213,6 +213,29 @@ void TForm1::FormCloseQuery(TObject*, bool& canClose) {
     if (canClose) recovery_->remove();
 }
 
+TForm1::TFileMessage TForm1::fileMessage(catalogue::TText pattern, const std::string& path) {
+    const std::string name = session_io::shownName(path);
+    TFileMessage m{format(pattern, {name}), format(pattern, {name})};
+    TBitmap measure;
+    TCanvas* canvas = measure.Canvas();
+    canvas->Font = msglabel->Font();
+    const auto fits = [&](const std::string& text) { return canvas->TextWidth(text) <= msglabel->Width(); };
+    if (fits(m.shown)) return m;
+    // Where a character of the name starts: it is cut between characters only.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < name.size(); ++i)
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+    // The most characters that fit, half from its start and half from its end.
+    for (size_t kept = starts.size() - 1; kept > 0; --kept) {
+        const size_t head = starts[(kept + 1) / 2];
+        const size_t tail = kept / 2 == 0 ? name.size() : starts[starts.size() - kept / 2];
+        m.shown = format(pattern, {name.substr(0, head) + "\u2026" + name.substr(tail)});
+        if (fits(m.shown)) return m;
+    }
+    m.shown = format(pattern, {"\u2026"});
+    return m;
+}
+
 void TForm1::openCommand() {
     if (!keepChanges(false)) return;
     const std::string folder = filePath_.empty() ? startFolder() : filePath_.substr(0, filePath_.rfind('/') + 1);
@@ -229,7 +252,8 @@ void TForm1::openCommand() {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    saySession(format(NV_TEXT("messages", "%1 opened"), {session_io::shownName(path)}));
+    const TFileMessage m = fileMessage(NV_TEXT("messages", "%1 opened"), path);
+    saySession(m.shown, m.told);
 }
 
 bool TForm1::saveTo(const std::string& path) {
@@ -244,7 +268,8 @@ bool TForm1::saveTo(const std::string& path) {
     filePath_ = path;
     savedTree_ = treeText();
     noteChanges();
-    say(format(NV_TEXT("messages", "%1 saved"), {session_io::shownName(path)}));
+    const TFileMessage m = fileMessage(NV_TEXT("messages", "%1 saved"), path);
+    say(m.shown, m.told);
     return true;
 }
 
@@ -277,7 +302,8 @@ void TForm1::exportPictureCommand() {
         ShowProblem(this, message);
         return;
     }
-    say(format(NV_TEXT("messages", "the tree picture saved as %1"), {session_io::shownName(path)}));
+    const TFileMessage m = fileMessage(NV_TEXT("messages", "the tree picture saved as %1"), path);
+    say(m.shown, m.told);
 }
 
 // The 50 records as the records window shows them: a header row of the field

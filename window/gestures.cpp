@@ -41,9 +41,11 @@ recordTable::TStep TForm1::editStep(TEditMode m, TElementNr s, TElementNr t) con
     return step;
 }
 
-void TForm1::say(const std::string& message) {
-    msglabel->SetCaption(message);
-    if (!message.empty()) tell(message);
+void TForm1::say(const std::string& message) { say(message, message); }
+
+void TForm1::say(const std::string& shown, const std::string& told) {
+    msglabel->SetCaption(shown);
+    if (!told.empty()) tell(told);
 }
 
 void TForm1::report(rules::TRefusal r) { say(catalogue::tr(rules::refusalMessage(r))); }

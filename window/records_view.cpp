@@ -239,12 +239,14 @@ void TForm1::tellStep(const recordTable::TStep& step, const std::string& sentenc
     }
 }
 
-void TForm1::saySession(const std::string& sentence) {
-    msglabel->SetCaption(sentence);
+void TForm1::saySession(const std::string& sentence) { saySession(sentence, sentence); }
+
+void TForm1::saySession(const std::string& shown, const std::string& told) {
+    msglabel->SetCaption(shown);
     recordTable::TStep step;
     step.kind = recordTable::skSession;
-    step.sentence = sentence;
-    tellStep(step, sentence);
+    step.sentence = told;
+    tellStep(step, told);
 }
 
 void TForm1::refreshRecords() {

@@ -1,5 +1,9 @@
 // A session saved and opened in a fresh window shows the same picture, journal and
 // status panel, and undo there takes back what it would have taken back before.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,48 @@ TEST_F(FileWindow, AnOpenedSessionShowsWhatWasSavedAndUndoesTheSame) {
     clickButton(form->undoBtn);
     EXPECT_TRUE(shown() == undoneBefore);
     EXPECT_TRUE(form->modified());
+}
+
+// A file's name too long for the message line is shortened in its middle
+// there, between whole characters; a screen reader hears it whole.
+TEST_F(FileWindow, ALongFileNameIsShortenedOnTheMessageLineAndToldWhole) {
+    char folder[] = "/tmp/norvant-files-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    struct Case {
+        const char* name;
+    };
+    for (const Case c :
+         {Case{"short.norvant"}, Case{"the-tree-from-tuesdays-lesson-on-siblings-and-their-links-drawn-again.norvant"},
+          Case{"Bäume-über-Bäume-für-die-Übung-am-Dienstag-mit-Geschwistern-und-Eltern.norvant"}}) {
+        const std::string name = c.name;
+        const std::string path = std::string(folder) + "/" + name;
+        session_file::TSession session;
+        ASSERT_EQ(session_file::readSession(saved(), session).fault, session_file::rdOk);
+        form->startWith(path, session);
+        form->saveCommand();
+        EXPECT_EQ(form->msglabel->Accessible.text, name + " saved");
+        const std::string shown = message();
+        TBitmap bitmap;
+        bitmap.Canvas()->Font = form->msglabel->Font();
+        EXPECT_LE(bitmap.Canvas()->TextWidth(shown), form->msglabel->Width()) << shown;
+        if (shown == name + " saved") continue;
+        const std::string ellipsis = "\u2026";
+        const size_t cut = shown.find(ellipsis);
+        ASSERT_NE(cut, std::string::npos) << shown;
+        const std::string head = shown.substr(0, cut);
+        const std::string tail = shown.substr(cut + ellipsis.size());
+        EXPECT_TRUE(name.starts_with(head)) << shown;
+        EXPECT_TRUE((name + " saved").ends_with(tail)) << shown;
+        EXPECT_GE(head.size(), 8u) << "most of the line is the name: " << shown;
+        EXPECT_GE(tail.size(), 8u + std::string(" saved").size()) << shown;
+        // Cut between characters: each part is whole UTF-8.
+        for (const std::string& part : {head, tail})
+            EXPECT_TRUE(part.empty() || (static_cast<unsigned char>(part[0]) & 0xC0) != 0x80) << shown;
+        EXPECT_NE(static_cast<unsigned char>(head.back()) & 0xC0, 0xC0u) << "a character's first byte ends the head";
+        std::remove(path.c_str());
+    }
+    std::remove((std::string(folder) + "/short.norvant").c_str());
+    rmdir(folder);
 }
 
 }  // namespace
