@@ -8,7 +8,8 @@
 // to the reader's bus, the calls the reader makes back) is what any Qt window
 // pays for a screen reader.
 //
-// Usage: bare_key_window N     N edits' keys; prints their CPU time
+// Usage: bare_key_window N     N edits' keys; prints their CPU time, or why
+//                              it could not
 #include <time.h>
 
 #include <cstdio>
@@ -84,7 +85,7 @@ void press(QWindow* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModi
     wake.start(20);
     while (!arrival.arrived) {
         if (deadline.hasExpired()) {
-            std::fprintf(stderr, "bare_key_window: a key did not arrive\n");
+            std::printf("bare_key_window: a key did not arrive\n");
             std::exit(1);
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     window.show();
     elements->setFocus();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "bare_key_window: the window was not shown\n");
+        std::printf("bare_key_window: the window was not shown\n");
         return 1;
     }
     QCoreApplication::processEvents();

@@ -85,7 +85,9 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// To the standard output as well: a child's is what its driver reads.
 void fail(const char* what) {
+    std::printf("session_bench: %s\n", what);
     std::fprintf(stderr, "session_bench: %s\n", what);
     std::exit(1);
 }
@@ -271,7 +273,10 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     if (peakKib != nullptr) *peakKib = usage.ru_maxrss;
     const size_t k = out.find(key);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || k == std::string::npos) {
-        std::fprintf(stderr, "session_bench: %s failed (status %d)\n", args[0].c_str(), status);
+        std::string what;
+        for (const std::string& a : args) what += (what.empty() ? "" : " ") + a;
+        std::fprintf(stderr, "session_bench: %s failed (status %d)%s%s\n", what.c_str(), status,
+                     screenReader ? ", with a screen reader attached" : "", out.empty() ? "" : (": " + out).c_str());
         std::exit(1);
     }
     return std::atof(out.c_str() + k + std::strlen(key));
