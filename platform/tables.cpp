@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractButton>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -188,6 +191,32 @@ protected:
     }
 };
 
+// The corner above the row headers, a header section with the caption of
+// what the rows are, drawn as the style draws the other headers.
+class CornerCaption : public QObject {
+public:
+    explicit CornerCaption(QObject* parent) : QObject(parent) {}
+    QString caption;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint || caption.isEmpty()) return false;
+        auto* corner = static_cast<QWidget*>(watched);
+        const QFont font = static_cast<QTableView*>(corner->parentWidget())->horizontalHeader()->font();
+        QStyleOptionHeader option;
+        option.initFrom(corner);
+        option.fontMetrics = QFontMetrics(font);
+        option.rect = corner->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.textAlignment = Qt::AlignCenter;
+        option.text = caption;
+        QStylePainter painter(corner);
+        painter.setFont(font);
+        painter.drawControl(QStyle::CE_Header, option);
+        return true;
+    }
+};
+
 }  // namespace
 
 struct TTableWindow::Impl {
@@ -196,6 +225,7 @@ struct TTableWindow::Impl {
     QScrollArea* lineArea = nullptr;
     CellView* view = nullptr;
     CellModel* model = nullptr;
+    CornerCaption* corner = nullptr;
     std::string lineText;
 };
 
@@ -239,6 +269,10 @@ TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>
     impl_->view->verticalHeader()->setHighlightSections(false);
     layout->addWidget(impl_->view, 1);
     frame->setFocusProxy(impl_->view);
+    // The view's corner button is its only direct button child.
+    impl_->corner = new CornerCaption(frame);
+    if (auto* button = impl_->view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        button->installEventFilter(impl_->corner);
 }
 
 TTableWindow::~TTableWindow() {
@@ -270,6 +304,13 @@ void TTableWindow::SetFont(const TFont& font) {
     impl_->view->verticalHeader()->setDefaultSectionSize(m.height() + cellPadding);
     impl_->lineArea->setFixedHeight(m.lineSpacing() * lineRows);
 }
+
+void TTableWindow::SetCornerHeader(const std::string& caption) {
+    impl_->corner->caption = qs(caption);
+    impl_->view->update();
+}
+
+std::string TTableWindow::CornerHeader() const { return impl_->corner->caption.toStdString(); }
 
 void TTableWindow::SetColumnHeader(int column, const std::string& caption) {
     impl_->model->setColumnHeader(column, caption);
@@ -314,7 +355,7 @@ void TTableWindow::FitColumns(const std::vector<std::string>& widest, int height
         v->horizontalHeader()->resizeSection(c, w);
         width += w;
     }
-    int headerWidth = 0;
+    int headerWidth = headerRoom + bold.horizontalAdvance(impl_->corner->caption);
     for (int r = 0; r < RowCount(); ++r)
         headerWidth = std::max(
             headerWidth,

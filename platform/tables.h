@@ -42,6 +42,9 @@ public:
     // The headers: a column's caption; a row's caption as shown and the name
     // a screen reader says for it (empty: the caption).
     void SetColumnHeader(int column, const std::string& caption);
+    // The caption of the corner above the row headers: what the rows are.
+    void SetCornerHeader(const std::string& caption);
+    std::string CornerHeader() const;
     void SetRowHeader(int row, const std::string& caption, const std::string& name = "");
     // A cell's text, description, colour and weight, to be changed in place
     // now (its texts keep their room). Shown and told once the events being
