@@ -244,19 +244,23 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     const TSurface& s = *control_->surface_;
     QPainter p(this);
     preparePainter(p, s.scale);
+    // Each is clipped to itself: Qt copies whole rows only inside a clip that
+    // is one rectangle, and goes pixel by pixel through any other.
     const QRegion& region = e->region();
+    const bool several = region.rectCount() > 1;
     const TRect& o = control_->OverArea();
     const QRect overArea(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
     for (const QRect& r : devicePixelRatio() == s.scale ? region : QRegion(region.boundingRect())) {
+        if (several) p.setClipRect(r);
         const QRect over = overArea.intersected(r);
         if (over.isEmpty()) {
             showRetained(p, r);
-            continue;
+        } else {
+            for (const QRect& part : QRegion(r).subtracted(over)) showRetained(p, part);
+            paintOver(p, over);
         }
-        for (const QRect& part : QRegion(r).subtracted(over)) showRetained(p, part);
-        paintOver(p, over);
+        paintMarks(p, r);
     }
-    paintMarks(p);
 }
 
 // The surface's own pixels of a layout rectangle.
@@ -325,12 +329,18 @@ void TControlWidget::paintOver(QPainter& p, const QRect& area) {
 }
 
 // The focus marks, in layout pixels over the surface's pixels: each mark pixel
-// is a k x k square, like every other primitive.
-void TControlWidget::paintMarks(QPainter& p) {
+// is a k x k square, like every other primitive. Where each layout pixel is
+// k x k screen pixels, a mark that does not meet the area painted is left
+// out: it would not change a pixel.
+void TControlWidget::paintMarks(QPainter& p, const QRect& area) {
     const TForm* form = control_->Owner();
     if (form == nullptr || !form->MarksShown()) return;
+    const bool whole = devicePixelRatio() == layoutScale();
+    const auto meets = [&area, whole](const TRect& m) {
+        return !whole || QRect(m.left, m.top, m.right - m.left, m.bottom - m.top).intersects(area);
+    };
     const TRect& f = control_->FrameMark();
-    if (f.right - f.left > 4 && f.bottom - f.top > 4) {
+    if (f.right - f.left > 4 && f.bottom - f.top > 4 && meets(f)) {
         const QColor highlight = toQColor(clFocusFrame);
         const int w = f.right - f.left, h = f.bottom - f.top;
         p.fillRect(f.left, f.top, w, 2, highlight);
@@ -339,7 +349,7 @@ void TControlWidget::paintMarks(QPainter& p) {
         p.fillRect(f.right - 2, f.top + 2, 2, h - 4, highlight);
     }
     const TRect& d = control_->DottedMark();
-    if (d.right - d.left > 1 && d.bottom - d.top > 1) {
+    if (d.right - d.left > 1 && d.bottom - d.top > 1 && meets(d)) {
         // Every other pixel of the ring, clockwise from the top-left corner.
         const QColor ink = toQColor(clFocusDots);
         int n = 0;
@@ -452,14 +462,26 @@ void TControlWidget::showInBands(QPainter& p, const QRect& target, const QImage&
     const int k = std::max(1, source.width() / std::max(target.width(), 1));
     const int bpp = image.depth() / 8;
     const int rows = bandRowsFor(static_cast<qsizetype>(src.width()) * bpp, k);
+    // Where the screen's pixel ratio is k, the painter is put in device
+    // pixels (where 1/k times k is exactly 1), so that Qt copies the rows as
+    // they are instead of going through its scaling, which gives the same
+    // pixels at a far higher cost.
+    const bool plain = k > 1 && devicePixelRatio() == k && 1.0 / k * k == 1.0;
+    if (plain) p.setWorldTransform(QTransform::fromScale(1.0 / k, 1.0 / k));
     for (int y = src.top(); y <= src.bottom(); y += rows) {
         const int h = std::min(rows, src.bottom() + 1 - y);
         const QImage band(image.constScanLine(y) + bpp * src.left(), src.width(), h, image.bytesPerLine(),
                           image.format());
+        if (plain) {
+            p.drawImage(QPoint(target.left() * k + src.left() - source.left(), target.top() * k + y - source.top()),
+                        band);
+            continue;
+        }
         const QPointF at(target.left() + (src.left() - source.left()) / double(k),
                          target.top() + (y - source.top()) / double(k));
         p.drawImage(QRectF(at, QSizeF(src.width() / double(k), h / double(k))), band);
     }
+    if (plain) p.setWorldTransform(QTransform());
 }
 
 // An opaque colour over the rectangle; drawn over, not copied, which Qt
@@ -522,7 +544,7 @@ void TControlWidget::paintUnretained(const QRect& area) {
     s.fills.clear();
     s.fillsApart = false;
     s.area = QRect();
-    paintMarks(p);
+    paintMarks(p, area);
 }
 
 void TControlWidget::showEvent(QShowEvent*) { requestFullPaint(); }

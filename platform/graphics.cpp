@@ -333,14 +333,16 @@ void fillDevice(TSurface& s, const QRect& area, QRgb rgb) {
         return;
     }
     // bits() takes the image's own copy once, where each scanLine() would
-    // ask again for every row.
+    // ask again for every row. The first row is filled pixel by pixel, the
+    // others are copies of it, which the C library makes in wide words.
     QImage& img = s.pixels();
     uchar* const bits = img.bits();
     const qsizetype stride = img.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + area.left(), row + area.right() + 1, rgb);
-    }
+    auto* const first = reinterpret_cast<QRgb*>(bits + area.top() * stride) + area.left();
+    std::fill(first, first + area.width(), rgb);
+    const size_t bytes = sizeof(QRgb) * static_cast<size_t>(area.width());
+    for (int y = area.top() + 1; y <= area.bottom(); ++y)
+        std::memcpy(bits + y * stride + sizeof(QRgb) * static_cast<size_t>(area.left()), first, bytes);
 }
 
 // Fills the part of the layout rectangle [l, r) x [t, b) that lies on the

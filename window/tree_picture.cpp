@@ -5,6 +5,7 @@
 // treebox shows; the drag box and the element overview are drawn over them
 // on the screen only, each time the treebox is painted.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "window/Unit1.h"
@@ -126,23 +127,43 @@ void TForm1::drawTree() {
         drawnKept = true;
         changed.push_back(Rect(0, 0, treebox->Width(), treebox->Height()));
     } else {
+        // A box that only moved, with no connector at either place (the free
+        // column moving up or down a place), is copied from where it was:
+        // its pixels are put aside before the clearing, then put back at its
+        // new place instead of being drawn again.
+        TCanvas* canvas = treeBitmap->Canvas();
+        std::unique_ptr<TBitmap> aside[maxElement + 1];
         for (TElementNr m = 1; m <= maxElement; ++m) {
-            if (drawnElements[m] == next[m]) continue;
-            for (const TDrawnElement* d : {&drawnElements[m], &next[m]}) {
+            const TDrawnElement &was = drawnElements[m], &now = next[m];
+            if (was == now) continue;
+            const bool noConnector =
+                was.connector.right <= was.connector.left && now.connector.right <= now.connector.left;
+            if (was.shown && now.shown && was.marked == now.marked && noConnector) {
+                aside[m] = std::make_unique<TBitmap>();
+                aside[m]->SetWidth(was.box.Width());
+                aside[m]->SetHeight(was.box.Height());
+                aside[m]->Canvas()->CopyRect(Rect(0, 0, was.box.Width(), was.box.Height()), *canvas, was.box);
+            }
+            for (const TDrawnElement* d : {&was, &now}) {
                 if (!d->shown) continue;
                 changed.push_back(d->box);
                 if (d->connector.right > d->connector.left) changed.push_back(d->connector);
             }
             drawnElements[m] = TDrawnElement{};
         }
-        TCanvas* canvas = treeBitmap->Canvas();
         canvas->Brush.Style = bsSolid;
         canvas->Brush.Color = clViewFace;
         for (const TRect& r : changed) canvas->FillRect(r);
         for (TElementNr m : order) {
             bool redraw = false;
             for (const TRect& r : changed) redraw = redraw || meets(r, next[m].box) || meets(r, next[m].connector);
-            if (redraw) drawElement(m);
+            if (!redraw) continue;
+            if (aside[m]) {
+                canvas->CopyRect(next[m].box, *aside[m]->Canvas(), Rect(0, 0, aside[m]->Width(), aside[m]->Height()));
+                drawnElements[m] = next[m];
+            } else {
+                drawElement(m);
+            }
         }
     }
     screen->Show(*treeBitmap, shown, changed);
