@@ -16,15 +16,14 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/testing/key_arrival.h"
 #include "window/control_table.h"
 
 namespace {
@@ -58,39 +57,12 @@ private:
 };
 
 // As the window's own key edits press them: each key's release awaited at
-// the window, which, with a screen reader attached, gets it only once the
-// reader's bus has let it pass.
-class KeyArrival : public QObject {
-public:
-    KeyArrival(QWindow* window, Qt::Key key) : window_(window), key_(key) { window_->installEventFilter(this); }
-    ~KeyArrival() override { window_->removeEventFilter(this); }
-    bool arrived = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == key_) arrived = true;
-        return false;
-    }
-
-private:
-    QWindow* window_;
-    Qt::Key key_;
-};
-
+// the window.
 void press(QWindow* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    KeyArrival arrival(window, key);
-    QTest::keyClick(window, key, mods);
-    const QDeadlineTimer deadline(10000);
-    QTimer wake;
-    wake.start(20);
-    while (!arrival.arrived) {
-        if (deadline.hasExpired()) {
-            std::printf("bare_key_window: a key did not arrive\n");
-            std::exit(1);
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!key_arrival::clickAndAwait(window, key, mods)) {
+        std::printf("bare_key_window: a key did not arrive\n");
+        std::exit(1);
     }
-    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 

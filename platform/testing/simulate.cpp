@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include <QWindow>
 
 #include "platform/surface.h"
+#include "platform/testing/key_arrival.h"
 #include "platform/tables_p.h"
 #include "platform/widget.h"
 
@@ -112,38 +112,12 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> toQtKey(uint16_t key, TShiftState shif
 
 }  // namespace
 
-namespace {
-
-// Sees a key's release arrive at a window. With a screen reader attached, the
-// toolkit's bridge holds each key from the window system until the reader's
-// bus has let it pass, and then hands the window a copy of it.
-class KeyArrival : public QObject {
-public:
-    KeyArrival(QWindow* window, Qt::Key key) : window_(window), key_(key) { window_->installEventFilter(this); }
-    ~KeyArrival() override { window_->removeEventFilter(this); }
-    bool arrived = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == key_) arrived = true;
-        return false;
-    }
-
-private:
-    QWindow* window_;
-    Qt::Key key_;
-};
-
-}  // namespace
-
 // Waits for the key to arrive, as a hand waits for the window to answer one
 // key before it presses the next.
 void keyPress(TForm* form, uint16_t key, TShiftState shift) {
     const auto [k, mods] = toQtKey(key, shift);
     QWindow* window = windowOf(form);
-    KeyArrival arrival(window, k);
-    QTest::keyClick(window, k, mods);
-    processEventsUntil([&arrival] { return arrival.arrived; }, 10000);
+    key_arrival::clickAndAwait(window, k, mods);
     processEvents();
 }
 
@@ -164,15 +138,7 @@ void keyHeld(TForm* form, uint16_t key, int repeats, TShiftState shift) {
 }
 
 bool processEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;  // a waiting loop never sleeps through its deadline
-    wake.start(20);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents();
-    }
-    return true;
+    return key_arrival::processEventsUntil(done, timeoutMs);
 }
 
 void processEvents() {
