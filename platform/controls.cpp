@@ -734,8 +734,16 @@ void TControl::Invalidate() { widget_->requestFullPaint(); }
 
 void TControl::SetOverArea(const TRect& r) {
     auto area = [](const TRect& a) { return QRect(QPoint(a.left, a.top), QPoint(a.right - 1, a.bottom - 1)); };
-    widget_->drawn(area(overArea_));
-    widget_->drawn(area(r));
+    // Two places that overlap, as those of a box moved by a few pixels, are
+    // shown again as the one rectangle around both: hardly more pixels, and
+    // one rectangle for the screen instead of the pieces of two.
+    const QRect was = area(overArea_), next = area(r);
+    if (was.intersects(next)) {
+        widget_->drawn(was | next);
+    } else {
+        widget_->drawn(was);
+        widget_->drawn(next);
+    }
     overArea_ = r;
     surface_->overCells.clear();
 }
