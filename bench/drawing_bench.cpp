@@ -8,8 +8,8 @@
 //               the floor is this pixel work on two plain buffers;
 //   drawTree    the whole picture laid out and drawn from a cleared bitmap,
 //               then handed to the treebox;
-//   drag move   what a mouse move while dragging does: restoreDragRect, then
-//               drawDragBox at the new point;
+//   drag move   what a mouse move while dragging does: drawDragBox at the new
+//               point, which gives the box's old and new places to the repaint;
 //   records update  what the open records window does after an edit: the
 //               step compared and said, then the cells refreshed after the
 //               layout (the table's repaint is the window system's, untimed).

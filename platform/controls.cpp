@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/accessibility_p.h"
 #include "platform/dialogs.h"
@@ -245,14 +248,84 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     // is one rectangle, and goes pixel by pixel through any other.
     const QRegion& region = e->region();
     const bool several = region.rectCount() > 1;
+    const TRect& o = control_->OverArea();
+    const QRect overArea(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
     for (const QRect& r : devicePixelRatio() == s.scale ? region : QRegion(region.boundingRect())) {
         if (several) p.setClipRect(r);
-        if (s.image.isNull())
-            fillSolid(p, r, s.solid);
-        else
-            showInBands(p, r, s.image, s.toDevice(r));
+        const QRect over = overArea.intersected(r);
+        if (over.isEmpty()) {
+            showRetained(p, r);
+        } else {
+            for (const QRect& part : QRegion(r).subtracted(over)) showRetained(p, part);
+            paintOver(p, over);
+        }
         paintMarks(p, r);
     }
+}
+
+// The surface's own pixels of a layout rectangle.
+void TControlWidget::showRetained(QPainter& p, const QRect& r) const {
+    const TSurface& s = *control_->surface_;
+    if (s.image.isNull())
+        fillSolid(p, r, s.solid);
+    else
+        showInBands(p, r, s.image, s.toDevice(r));
+}
+
+namespace {
+
+// A band of the drawing over a control: tall enough that a drawing over all
+// of it (the element overview) is drawn in a few bands, small against the
+// control's own pixels.
+constexpr int overBandBytes = 256 * 1024;
+
+}  // namespace
+
+// The control's drawing over its pixels in `area`, a band of rows at a time.
+// Each band starts as the surface's pixels there, read in place: the first
+// drawing on it other than a fill of all of it takes a copy of the band's
+// own. The text cells it shows are noted for the tests.
+void TControlWidget::paintOver(QPainter& p, const QRect& area) {
+    const TSurface& s = *control_->surface_;
+    const int k = s.scale;
+    const int rows =
+        std::max(1, static_cast<int>(overBandBytes / std::max<qsizetype>(qsizetype(area.width()) * 4 * k * k, 1)));
+    TSurface band;
+    band.scale = k;
+    TCanvas canvas(&band);
+    inPaint_ = true;
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect b(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top));
+        band.endPainting();
+        band.area = b;
+        band.solid = s.solid;
+        if (s.image.isNull()) {
+            band.image = QImage();
+        } else {
+            const QRect d = s.toDevice(b);
+            const int bpp = s.image.depth() / 8;
+            band.image = QImage(s.image.constScanLine(d.top()) + bpp * d.left(), d.width(), d.height(),
+                                s.image.bytesPerLine(), s.image.format());
+        }
+        band.textCells.clear();
+        if (TSurface::recordText) band.copyTextCells(s, b, b.topLeft());
+        control_->PaintOver(&canvas);
+        band.endPainting();
+        if (band.image.isNull())
+            fillSolid(p, b, band.solid);
+        else
+            showInBands(p, b, band.image, band.image.rect());
+        if (TSurface::recordText) {
+            std::vector<TSurface::TextCell>& shown = control_->surface_->overCells;
+            for (const TSurface::TextCell& c : band.textCells) {
+                const bool known = std::any_of(shown.begin(), shown.end(), [&](const TSurface::TextCell& d) {
+                    return d.cell == c.cell && d.color == c.color;
+                });
+                if (!known) shown.push_back(c);
+            }
+        }
+    }
+    inPaint_ = false;
 }
 
 // The focus marks, in layout pixels over the surface's pixels: each mark pixel
@@ -659,6 +732,22 @@ void TControl::SetShowHint(bool v) {
 
 void TControl::Invalidate() { widget_->requestFullPaint(); }
 
+void TControl::SetOverArea(const TRect& r) {
+    auto area = [](const TRect& a) { return QRect(QPoint(a.left, a.top), QPoint(a.right - 1, a.bottom - 1)); };
+    // Two places that overlap, as those of a box moved by a few pixels, are
+    // shown again as the one rectangle around both: hardly more pixels, and
+    // one rectangle for the screen instead of the pieces of two.
+    const QRect was = area(overArea_), next = area(r);
+    if (was.intersects(next)) {
+        widget_->drawn(was | next);
+    } else {
+        widget_->drawn(was);
+        widget_->drawn(next);
+    }
+    overArea_ = r;
+    surface_->overCells.clear();
+}
+
 void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void TControl::SetFocusMarks(const TRect& dotted, const TRect& frame) {
@@ -708,6 +797,10 @@ TPaintBox::TPaintBox(TForm* owner) : TGraphicControl(owner) {}
 
 void TPaintBox::Paint() {
     if (OnPaint) OnPaint(this);
+}
+
+void TPaintBox::PaintOver(TCanvas* canvas) {
+    if (OnPaintOver) OnPaintOver(this, canvas);
 }
 
 // --- speed button -------------------------------------------------------

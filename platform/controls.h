@@ -51,6 +51,7 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyEvent = std::function<void(TObject* sender, uint16_t key, TShiftState shift)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TPaintOverEvent = std::function<void(TObject* sender, TCanvas* canvas)>;
 
 class TForm;
 class TControlWidget;  // the Qt widget behind a control (platform/widget.h)
@@ -96,6 +97,16 @@ public:
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
 
+    // A drawing over the control's pixels, on the screen only: while the
+    // over area is not empty, every paint event shows there the surface's
+    // pixels with PaintOver drawn over them, on a copy of them made for the
+    // paint, a band of rows at a time (the canvas's ClipRect). The surface
+    // itself is never drawn on, so a surface that shares a bitmap's pixels
+    // keeps sharing them. Setting the area, even to the one it was, asks for
+    // the old and the new one to be shown again.
+    const TRect& OverArea() const { return overArea_; }
+    void SetOverArea(const TRect& r);
+
     // Gives the control the keyboard focus.
     void SetFocus();
     // The focus marks over the control, in its coordinates; an empty
@@ -134,6 +145,8 @@ public:
 
     // Hooks called by the layer; overriding controls need not call these.
     virtual void Paint() {}
+    // Draws over the control's pixels in its over area, on the canvas given.
+    virtual void PaintOver(TCanvas*) {}
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -171,6 +184,7 @@ private:
     bool showHint_ = false;
     TRect dottedMark_{};
     TRect frameMark_{};
+    TRect overArea_{};
 };
 
 // A windowless control that draws itself on its canvas.
@@ -180,12 +194,15 @@ public:
     TCanvas* Canvas() { return ControlCanvas(); }
 };
 
-// A blank surface that its owner draws on, in OnPaint and at any other time.
+// A blank surface that its owner draws on, in OnPaint and at any other time;
+// OnPaintOver draws over it on the screen (see SetOverArea).
 class TPaintBox : public TGraphicControl {
 public:
     explicit TPaintBox(TForm* owner);
     TNotifyEvent OnPaint;
+    TPaintOverEvent OnPaintOver;
     void Paint() override;
+    void PaintOver(TCanvas* canvas) override;
 };
 
 // A push button with a bevel; with a GroupIndex it latches: a click puts it

@@ -772,6 +772,11 @@ TColor fromRgb(QRgb v) {
     return static_cast<TColor>(qRed(v)) | (static_cast<TColor>(qGreen(v)) << 8) | (static_cast<TColor>(qBlue(v)) << 16);
 }
 
+TRect TCanvas::ClipRect() const {
+    const QRect r = surface_->layoutRect();
+    return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
 int TCanvas::SurfaceWidth() const { return surface_->layoutRect().width(); }
 int TCanvas::SurfaceHeight() const { return surface_->layoutRect().height(); }
 

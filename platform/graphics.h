@@ -118,6 +118,9 @@ public:
     void LetGo();
     void Show(TBitmap& bitmap, bool wasShown, const std::vector<TRect>& changed);
 
+    // The rectangle the canvas draws on, in its control's coordinates: the
+    // whole surface, or the band of it that a paint hook draws.
+    TRect ClipRect() const;
     // The pixel at (x, y) as 0x00BBGGRR; 0 outside the surface.
     TColor Pixel(int x, int y) const;
     int SurfaceWidth() const;

@@ -86,6 +86,9 @@ public:
     };
     static bool recordText;
     std::vector<TextCell> textCells;
+    // The cells that the drawing over the surface (TControl::SetOverArea)
+    // showed in the paints since the over area was last set.
+    std::vector<TextCell> overCells;
     void addTextCell(const QRect& cell, TColor color);
     void dropTextCellsIn(const QRect& region);
     void copyTextCells(const TSurface& from, const QRect& source, QPoint to);

@@ -59,6 +59,8 @@ protected:
 
 private:
     void paintUnretained(const QRect& area);
+    void showRetained(QPainter& p, const QRect& r) const;
+    void paintOver(QPainter& p, const QRect& area);
     void paintMarks(QPainter& p, const QRect& area);
     void preparePainter(QPainter& p, int scale) const;
     void showInBands(QPainter& p, const QRect& target, const QImage& image, const QRect& source) const;

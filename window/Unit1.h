@@ -133,10 +133,11 @@ public:
     void showElement(TElementNr n);
     void redrawElements(TElementNr a, TElementNr b);
     void drawDragBox(int x, int y);
-    void restoreDragRect();
+    void hideDragBox();
     TElementNr elementAt(int x, int y) const;
     void clearTreeBitmap();
     void clearPaintBox(TPaintBox* box);
+    void clearView(TCanvas* canvas, int width, int height);
     void frameControl(TControl* control);
 
     // The journal view.
@@ -149,7 +150,7 @@ public:
 
     // The element overview: cell n's frame.
     TRect overviewCellRect(TElementNr n) const;
-    void drawOverview();
+    void drawOverview(TCanvas* canvas);
     void showOverviewItems(bool shown);
 
     // What a screen reader hears: a control's role, name and description
@@ -196,6 +197,7 @@ public:
     void FormDestroy(TObject* sender);
     void FormPaint(TObject* sender);
     void treeboxPaint(TObject* sender);
+    void treeboxPaintOver(TObject* sender, TCanvas* canvas);
     void actionboxPaint(TObject* sender);
     void initBtnClick(TObject* sender);
     void startBtnClick(TObject* sender);

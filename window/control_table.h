@@ -42,6 +42,7 @@ using NotifyHandler = void (TForm1::*)(TObject* sender);
 using MouseHandler = void (TForm1::*)(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 using MouseMoveHandler = void (TForm1::*)(TObject* sender, TShiftState shift, int x, int y);
 using BtnChangeHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status, TMouseButton button);
+using PaintOverHandler = void (TForm1::*)(TObject* sender, TCanvas* canvas);
 using BtnPaintHandler = void (TForm1::*)(TObject* sender, uint8_t BtnNr, TBtnStatus status);
 // The items of a control that shows several, as a screen reader hears them:
 // how many there are, and item i (from 0).
@@ -77,7 +78,8 @@ struct Row {
     int focusOrder = 0;
 
     // The handlers of the control's events; the ones left out are not bound.
-    // OnPaint is a paint box's, onBtnChange and onBtnPaint the mode menu's.
+    // OnPaint and OnPaintOver are a paint box's, onBtnChange and onBtnPaint
+    // the mode menu's.
     NotifyHandler OnClick = nullptr;
     MouseHandler OnMouseDown = nullptr;
     MouseMoveHandler OnMouseMove = nullptr;
@@ -85,6 +87,7 @@ struct Row {
     NotifyHandler OnMouseLeave = nullptr;
     NotifyHandler OnMouseCancel = nullptr;
     NotifyHandler OnPaint = nullptr;
+    PaintOverHandler OnPaintOver = nullptr;
     BtnChangeHandler onBtnChange = nullptr;
     BtnPaintHandler onBtnPaint = nullptr;
 };
@@ -199,7 +202,8 @@ inline constexpr Row rows[] = {
      .itemCount = &TForm1::treeItemCount, .item = &TForm1::treeItem,
      .focusOrder = 100, .OnMouseDown = &TForm1::treeboxMouseDown, .OnMouseMove = &TForm1::treeboxMouseMove,
      .OnMouseUp = &TForm1::treeboxMouseUp, .OnMouseLeave = &TForm1::treeboxMouseLeave,
-     .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint},
+     .OnMouseCancel = &TForm1::treeboxMouseCancel, .OnPaint = &TForm1::treeboxPaint,
+     .OnPaintOver = &TForm1::treeboxPaintOver},
 };
 // clang-format on
 

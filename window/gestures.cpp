@@ -140,10 +140,7 @@ void TForm1::treeboxMouseMove(TObject*, TShiftState, int X, int Y) {
             drawDragBox(X, Y);
             dragState = dsDragging;
             return;
-        case dsDragging:
-            restoreDragRect();
-            drawDragBox(X, Y);
-            return;
+        case dsDragging: drawDragBox(X, Y); return;
     }
 }
 
@@ -171,6 +168,7 @@ void TForm1::treeboxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
         }
     }
     // The common release steps, whatever the drag state was.
+    if (dragState == dsDragging) hideDragBox();
     dragState = dsIdle;
     forgetHover();
     drawTree();

@@ -290,7 +290,7 @@ void TForm1::putDown() {
 // Esc with a mouse button held: the drag ends with no edit and the copy of
 // the box is wiped; the release, when it comes, finds no drag.
 void TForm1::cancelDrag() {
-    if (dragState == dsDragging) restoreDragRect();
+    if (dragState == dsDragging) hideDragBox();
     dragState = dsIdle;
 }
 

@@ -58,6 +58,9 @@ void bindEvents(TForm1* form, Control* c, const controlTable::Row* row) {
     if (row->OnMouseCancel) c->OnMouseCancel = [form, row](TObject* s) { (form->*row->OnMouseCancel)(s); };
     if constexpr (std::is_same_v<Control, TPaintBox>) {
         if (row->OnPaint) c->OnPaint = [form, row](TObject* s) { (form->*row->OnPaint)(s); };
+        if (row->OnPaintOver) {
+            c->OnPaintOver = [form, row](TObject* s, TCanvas* canvas) { (form->*row->OnPaintOver)(s, canvas); };
+        }
     }
     if constexpr (std::is_same_v<Control, TRixArrayBtn>) {
         if (row->onBtnChange) {

@@ -29,19 +29,34 @@ TRect TForm1::overviewCellRect(TElementNr n) const {
 }
 
 void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    drawOverview();
     showOverviewItems(true);
+    treebox->SetOverArea(Rect(0, 0, treebox->Width(), treebox->Height()));
 }
 
-// Every record's cell, straight on the screen; the tree picture's bitmap
-// keeps the tree.
-void TForm1::drawOverview() {
-    clearPaintBox(treebox);
-    TCanvas* canvas = treebox->Canvas();
+namespace {
+
+// Whether any of cell n's drawing can fall in the rectangle: each of its
+// texts starts inside its frame and is no taller than the number, and its
+// glyphs keep within a text's height of where it starts.
+bool cellMeets(const TRect& cell, const TRect& r) {
+    const int reach = numberFontHeight;
+    return cell.left - reach < r.right && r.left < cell.right + reach && cell.top - reach < r.bottom &&
+           r.top < cell.bottom + reach;
+}
+
+}  // namespace
+
+// Every record's cell, over the tree picture on the screen only; the tree
+// picture's bitmap keeps the tree. The treebox draws it a band at a time:
+// only the cells that reach the band are drawn.
+void TForm1::drawOverview(TCanvas* canvas) {
+    clearView(canvas, treebox->Width(), treebox->Height());
     canvas->Brush.Style = bsClear;
+    const TRect band = canvas->ClipRect();
     static const char* const labels[4] = {"par", "chd", "nxt", "prv"};
     for (uint32_t n = 1; n <= maxElement; ++n) {
         const TRect cell = overviewCellRect(n);
+        if (!cellMeets(cell, band)) continue;
         const int left = cell.left, top = cell.top;
         const TColor color = linkStatusRow(linkStatus(n)).color;
         canvas->Pen.Color = color;
@@ -59,7 +74,7 @@ void TForm1::drawOverview() {
 
 // The last tree picture again, as it was; the tree is not laid out anew.
 void TForm1::SpeedButton1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-    treebox->Canvas()->Draw(0, 0, *treeBitmap);
+    treebox->SetOverArea(TRect{});
     showOverviewItems(false);
 }
 

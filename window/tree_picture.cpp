@@ -1,8 +1,9 @@
 // The tree picture: the boxes and their connectors, drawn in the order of the
 // rules' layout walk and free column, the drag box, and the clearing shared
 // with the other views; where each box goes and what lies under the mouse are
-// the rules' (rules.h). Everything is drawn into treeBitmap first; the treebox
-// is then restored from it, whole or one rectangle at a time.
+// the rules' (rules.h). The tree is drawn into treeBitmap, whose pixels the
+// treebox shows; the drag box and the element overview are drawn over them
+// on the screen only, each time the treebox is painted.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -198,16 +199,18 @@ void TForm1::showElement(TElementNr n) {
     treebox->Canvas()->CopyRect(r, *treeBitmap->Canvas(), r);
 }
 
-// The dragged element's box, straight on the screen, keeping the offset from
-// the pointer that it had at the press.
+// The dragged element's box moves to the pointer, keeping the offset from it
+// that it had at the press: the treebox shows its old and new places again,
+// and draws the box over the picture there (treeboxPaintOver).
 void TForm1::drawDragBox(int x, int y) {
     const int left = x - dragOffsetX;
     const int top = y - dragOffsetY;
-    drawElementBox(treebox->Canvas(), left, top, dragSource);
     dragRect = Rect(left, top, left + boxWidth, top + boxHeight);
+    treebox->SetOverArea(dragRect);
 }
 
-void TForm1::restoreDragRect() { treebox->Canvas()->CopyRect(dragRect, *treeBitmap->Canvas(), dragRect); }
+// The drag box leaves the screen: its place shows the picture again.
+void TForm1::hideDragBox() { treebox->SetOverArea(TRect{}); }
 
 TElementNr TForm1::elementAt(int x, int y) const { return rules::elementAt(x, y); }
 
@@ -221,11 +224,13 @@ void TForm1::clearTreeBitmap() {
 }
 
 // The whole box in the background colour, the canvas readied for text.
-void TForm1::clearPaintBox(TPaintBox* box) {
-    TCanvas* canvas = box->Canvas();
+void TForm1::clearPaintBox(TPaintBox* box) { clearView(box->Canvas(), box->Width(), box->Height()); }
+
+// The same for a canvas that draws on a view of that size.
+void TForm1::clearView(TCanvas* canvas, int width, int height) {
     canvas->Brush.Color = clViewFace;
     canvas->Brush.Style = bsSolid;
-    canvas->FillRect(Rect(0, 0, box->Width(), box->Height()));
+    canvas->FillRect(Rect(0, 0, width, height));
     canvas->Pen.Color = clViewInk;
     canvas->Font.Name = fontName;
     canvas->Font.Height = viewFontHeight;
@@ -249,12 +254,25 @@ void TForm1::FormPaint(TObject*) {
 }
 
 // Every repaint of the tree picture lays the tree out again and lists the
-// journal again; while the overview covers the picture, the overview is what
-// is drawn again.
+// journal again; while the overview covers the picture, the last picture is
+// kept as it was, to come back as it was when the overview goes.
 void TForm1::treeboxPaint(TObject*) {
     if (overviewShown)
-        drawOverview();
+        treebox->Canvas()->Draw(0, 0, *treeBitmap);
     else
         drawTree();
     drawJournal();
+}
+
+// What the screen shows over the tree picture: the element overview while it
+// covers the picture, else the copy of the dragged box under the pointer.
+void TForm1::treeboxPaintOver(TObject*, TCanvas* canvas) {
+    if (overviewShown) {
+        drawOverview(canvas);
+    } else if (dragging()) {
+        // The face the bitmap's boxes are drawn in.
+        canvas->Font.Name = fontName;
+        canvas->Font.Style = 0;
+        drawElementBox(canvas, dragRect.left, dragRect.top, dragSource);
+    }
 }

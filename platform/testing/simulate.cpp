@@ -194,16 +194,45 @@ std::vector<TColor> screenPixels(TForm* form) {
     return v;
 }
 
+std::vector<TColor> screenPixels(TForm* form, const TControl* control) {
+    const QImage img = grab(form);
+    const int k = scale();
+    const QRect area(control->Left() * k, control->Top() * k, control->Width() * k, control->Height() * k);
+    std::vector<TColor> v;
+    v.reserve(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            v.push_back(img.rect().contains(x, y) ? fromRgb(img.pixel(x, y)) : 0);
+    return v;
+}
+
+std::vector<TColor> canvasPixels(const TCanvas& canvas) {
+    const TSurface& s = *canvas.Surface();
+    const QRect d = s.deviceRect();
+    std::vector<TColor> v;
+    v.reserve(static_cast<size_t>(d.width()) * static_cast<size_t>(d.height()));
+    for (int y = 0; y < d.height(); ++y)
+        for (int x = 0; x < d.width(); ++x) v.push_back(fromRgb(s.image.isNull() ? s.solid : s.image.pixel(x, y)));
+    return v;
+}
+
 void recordTextCells(bool on) { TSurface::recordText = on; }
 
 std::vector<TextCell> textCells(TForm* form) {
     std::vector<TextCell> cells;
     for (TControl* c : form->Controls()) {
         if (!c->Visible()) continue;
-        for (const TSurface::TextCell& t : c->Surface()->textCells) {
+        // Where the control draws over its surface, the cells shown there are
+        // the ones that drawing showed.
+        const TRect& o = c->OverArea();
+        const QRect over(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
+        const auto add = [&](const TSurface::TextCell& t) {
             const QRect r = t.cell.translated(c->Left(), c->Top());
             cells.push_back({Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), t.color});
-        }
+        };
+        for (const TSurface::TextCell& t : c->Surface()->textCells)
+            if (!t.cell.intersects(over)) add(t);
+        for (const TSurface::TextCell& t : c->Surface()->overCells) add(t);
     }
     return cells;
 }

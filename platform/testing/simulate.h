@@ -55,6 +55,11 @@ int scale();
 // Every device pixel that the screen shows of the form, row by row, as
 // 0x00BBGGRR: a picture of (scale x client width) x (scale x client height).
 std::vector<TColor> screenPixels(TForm* form);
+// The same of one control of the form: (scale x its width) x (scale x its height).
+std::vector<TColor> screenPixels(TForm* form, const TControl* control);
+// Every device pixel that a canvas's surface holds, row by row, the same way:
+// what a bitmap holds, or what a control keeps under what the screen shows.
+std::vector<TColor> canvasPixels(const TCanvas& canvas);
 
 // A text cell as drawn, in the form's client coordinates (layout pixels).
 struct TextCell {

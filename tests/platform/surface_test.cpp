@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/forms.h"
@@ -82,6 +83,52 @@ TEST_F(Window, InvalidateResizeAndRestoreRepaintWhole) {
     simulate::processEvents();
     EXPECT_EQ(paints, 4);
     EXPECT_EQ(simulate::screenPixel(form, 150, 80), paintColour);
+}
+
+// A drawing over the surface reaches the screen in the over area only, over
+// the surface's own pixels there, and never the surface itself: clearing the
+// area shows the surface's pixels again, and neither raises a paint event of
+// the control's own.
+TEST_F(Window, DrawingOverTheSurfaceShowsInTheOverAreaOnly) {
+    constexpr TColor line = 0x00102030;
+    box->Canvas()->Pen.Color = line;
+    box->Canvas()->MoveTo(0, 20);
+    box->Canvas()->LineTo(box->Width(), 20);
+    std::vector<TRect> clips;
+    box->OnPaintOver = [&](TObject*, TCanvas* c) {
+        clips.push_back(c->ClipRect());
+        c->Brush.Style = bsSolid;
+        c->Brush.Color = ink;
+        c->FillRect(Rect(0, 0, 20, box->Height()));
+    };
+    const TRect area = Rect(5, 10, 40, 30);
+    box->SetOverArea(area);
+    simulate::processEvents();
+    for (auto [x, y, want, kept] : {std::tuple{5, 10, ink, paintColour},
+                                    {19, 29, ink, paintColour},
+                                    {19, 20, ink, line},
+                                    {20, 20, line, line},
+                                    {39, 20, line, line},
+                                    {30, 19, paintColour, paintColour},
+                                    {30, 21, paintColour, paintColour},
+                                    {4, 10, paintColour, paintColour},
+                                    {5, 9, paintColour, paintColour},
+                                    {10, 30, paintColour, paintColour}}) {
+        EXPECT_EQ(simulate::screenPixel(form, 100 + x, 50 + y), want) << x << "," << y;
+        EXPECT_EQ(box->Canvas()->Pixel(x, y), kept) << x << "," << y;
+    }
+    ASSERT_FALSE(clips.empty());
+    for (const TRect& c : clips) {
+        EXPECT_GE(c.left, area.left);
+        EXPECT_GE(c.top, area.top);
+        EXPECT_LE(c.right, area.right);
+        EXPECT_LE(c.bottom, area.bottom);
+    }
+    box->SetOverArea(TRect{});
+    simulate::processEvents();
+    EXPECT_EQ(simulate::screenPixel(form, 110, 60), paintColour);
+    EXPECT_EQ(simulate::screenPixel(form, 110, 70), line);
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(Window, PressedControlCapturesMovesAndRelease) {

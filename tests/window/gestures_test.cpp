@@ -63,15 +63,9 @@ struct GestureTest : MainWindow {
         form->journalKept = false;
     }
     bool journalRedrawn() { return journalPixel(110, 610) == ColorToRGB(clViewFace); }
-    // Whether the screen shows exactly the tree picture, no drag box on it.
-    bool screenShowsTreeBitmap() {
-        TCanvas* screen = form->treebox->Canvas();
-        TCanvas* bitmap = form->treeBitmap->Canvas();
-        for (int y = 0; y < form->treebox->Height(); ++y)
-            for (int x = 0; x < form->treebox->Width(); ++x)
-                if (screen->Pixel(x, y) != bitmap->Pixel(x, y)) return false;
-        return true;
-    }
+    // Whether the screen shows exactly the tree picture, every device pixel
+    // of it, no drag box on it.
+    bool screenShowsTreeBitmap() { return treeScreen() == simulate::canvasPixels(*form->treeBitmap->Canvas()); }
     void clickAt(int x, int y, TMouseButton b = mbLeft) {
         move(x, y);
         press(x, y, b);

@@ -171,8 +171,12 @@ TEST_F(KeyboardTest, MarksAreOnTheScreenOnlyAndAMousePressHidesThem) {
         EXPECT_EQ(surfacePixel(x, y), ColorToRGB(clViewFace));
         EXPECT_EQ(bitmapPixel(x, y), ColorToRGB(clViewFace));
     }
-    // A drag box restored over a mark keeps the mark on the screen.
-    form->treebox->Canvas()->CopyRect(root, *form->treeBitmap->Canvas(), root);
+    // A drawing over the picture there, and the picture shown again as
+    // where a drag box leaves it, keep the mark on the screen.
+    form->treebox->SetOverArea(grown(root, 4));
+    simulate::processEvents();
+    EXPECT_EQ(treePixel(root.left - 2, root.top - 2), clBlack);
+    form->treebox->SetOverArea(TRect{});
     simulate::processEvents();
     EXPECT_EQ(treePixel(root.left - 2, root.top - 2), clBlack);
 

@@ -312,8 +312,8 @@ TEST_F(MainWindowTest, AWindowFreedWithAButtonHeldLeavesNoPressBehind) {
 }
 
 TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
-    // A box of element 2 over an empty place, on the screen only, as a drag
-    // draws it.
+    // A box of element 2 over an empty place, on the treebox's pixels only,
+    // not in the picture.
     form->drawElementBox(form->treebox->Canvas(), 200, 300, 2);
     ASSERT_EQ(treePixel(200, 300), clBlack);
     ASSERT_EQ(treePixel(205, 310), ColorToRGB(clViewFace));

@@ -27,12 +27,12 @@ struct OverviewTest : MainWindow, ::testing::WithParamInterface<TMouseButton> {
         TControl* button = form->SpeedButton1;
         simulate::mouseRelease(form, b, button->Left() + 40, button->Top() + 15);
     }
-    // Whether some pixel of cell n's number shows exactly the colour.
+    // Whether the screen shows some pixel of cell n's number in exactly the colour.
     bool numberDrawnIn(uint32_t n, TColor colour) {
-        TCanvas* c = form->treebox->Canvas();
+        const std::vector<TColor> screen = treeScreen();
         for (int y = cellTop(n) + 3; y < cellTop(n) + 30; ++y)
             for (int x = cellLeft(n) + 3; x < cellLeft(n) + 28; ++x)
-                if (c->Pixel(x, y) == colour) return true;
+                if (treeScreenAt(screen, x, y) == colour) return true;
         return false;
     }
 };

@@ -387,3 +387,81 @@ TEST_F(TreePicture, AfterEveryEditTheScreenShowsTheWholePictureDrawnAnew) {
         if (what != 9) check(name + " at step " + std::to_string(step));
     }
 }
+
+// A drag box is drawn over the picture on the screen only: wherever it goes,
+// over boxes, a connector, the free column or past the picture's edges, the
+// screen shows, to the device pixel, the picture with the box drawn over it,
+// and the treebox still shares the picture's pixels rather than holding a
+// copy of them.
+TEST_F(TreePicture, TheDragBoxIsTheBoxDrawnOverThePicture) {
+    buildWorkedExample();
+    simulate::processEvents();
+    const TRect source = form->elementRect(5);
+    ASSERT_EQ(source.left, 460) << "element 5 is not in the free column";
+    chooseMode(emPlaceA);
+    move(source.left + 20, source.top + 10);
+    press(source.left + 20, source.top + 10);
+    const struct {
+        const char* where;
+        int left, top;  // the drag box's top-left corner
+    } places[] = {
+        {"over box 2", 80, 10},
+        {"over the connector from 1 to 2", 50, 8},
+        {"over the free column", 450, 40},
+        {"past the left edge", -15, 300},
+        {"past the top edge", 200, -8},
+        {"past the right edge", 480, 200},
+        {"past the bottom edge", 250, 690},
+        {"past the top-left corner", -30, -12},
+        {"past the bottom-right corner", 490, 693},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        move(place.left + 20, place.top + 10);
+        ASSERT_TRUE(form->dragging());
+        TBitmap expected;
+        expected.SetWidth(form->treeBitmap->Width());
+        expected.SetHeight(form->treeBitmap->Height());
+        expected.Canvas()->Draw(0, 0, *form->treeBitmap);
+        expected.Canvas()->Font.Name = fontName;
+        form->drawElementBox(expected.Canvas(), place.left, place.top, 5);
+        const std::vector<TColor> want = simulate::canvasPixels(*expected.Canvas());
+        const std::vector<TColor> shown = treeScreen();
+        ASSERT_EQ(shown.size(), want.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != want[i];
+        EXPECT_EQ(differ, 0u) << "device pixels unlike the box drawn over the picture";
+        EXPECT_TRUE(form->treebox->Canvas()->Shows(*form->treeBitmap)) << "the treebox holds a copy of the picture";
+    }
+    release(source.left + 20, source.top + 10);
+    EXPECT_TRUE(treeScreen() == simulate::canvasPixels(*form->treeBitmap->Canvas()));
+}
+
+// The overview is drawn over the picture a band at a time, only the cells
+// that reach each band; what the screen shows is the overview drawn whole in
+// one piece, and the picture is there again, unchanged, when it goes.
+TEST_F(TreePicture, TheOverviewShowsAsDrawnInOnePiece) {
+    buildWorkedExample();
+    deleteElement(4);
+    form->drawTree();
+    simulate::processEvents();
+    const std::vector<TColor> picture = treeScreen();
+    const int x = form->SpeedButton1->Left() + 40, y = form->SpeedButton1->Top() + 15;
+    simulate::mouseMove(form, x, y);
+    simulate::mousePress(form, mbLeft, x, y);
+    ASSERT_TRUE(form->overviewShown);
+    TBitmap expected;
+    expected.SetWidth(form->treebox->Width());
+    expected.SetHeight(form->treebox->Height());
+    form->drawOverview(expected.Canvas());
+    const std::vector<TColor> want = simulate::canvasPixels(*expected.Canvas());
+    const std::vector<TColor> shown = treeScreen();
+    ASSERT_EQ(shown.size(), want.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != want[i];
+    EXPECT_EQ(differ, 0u) << "device pixels unlike the overview drawn in one piece";
+    EXPECT_TRUE(form->treebox->Canvas()->Shows(*form->treeBitmap)) << "the treebox holds a copy of the picture";
+    simulate::mouseRelease(form, mbLeft, x, y);
+    EXPECT_FALSE(form->overviewShown);
+    EXPECT_TRUE(treeScreen() == picture);
+}

@@ -102,12 +102,13 @@ struct MainWindow : ::testing::Test {
         return simulate::screenPixel(form, form->actionbox->Left() + x, form->actionbox->Top() + y);
     }
     std::string message() const { return form->msglabel->Caption(); }
-    // Every pixel of the treebox's surface, row by row.
-    std::vector<TColor> treeScreen() const {
-        std::vector<TColor> v;
-        TCanvas* c = form->treebox->Canvas();
-        for (int y = 0; y < form->treebox->Height(); ++y)
-            for (int x = 0; x < form->treebox->Width(); ++x) v.push_back(c->Pixel(x, y));
-        return v;
+    // Every device pixel that the screen shows of the treebox, row by row.
+    std::vector<TColor> treeScreen() const { return simulate::screenPixels(form, form->treebox); }
+    // What such a picture shows at a point of the treebox: the layout
+    // pixel's top-left device pixel.
+    TColor treeScreenAt(const std::vector<TColor>& screen, int x, int y) const {
+        const int k = simulate::scale();
+        return screen[static_cast<size_t>(k * y) * static_cast<size_t>(k * form->treebox->Width()) +
+                      static_cast<size_t>(k * x)];
     }
 };
