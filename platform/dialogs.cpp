@@ -114,7 +114,7 @@ bool SavePicture(TCanvas* canvas, const std::string& path, std::string& reason) 
     return true;
 }
 
-void CallSoon(std::function<void()> call) { QTimer::singleShot(0, qApp, std::move(call)); }
+void CallSoon(TForm* form, std::function<void()> call) { QTimer::singleShot(0, form->Widget(), std::move(call)); }
 
 void EndOnTerminationSignals() {
     for (int s : {SIGTERM, SIGINT, SIGHUP}) std::signal(s, SIG_DFL);

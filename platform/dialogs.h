@@ -49,8 +49,9 @@ void CopyTable(const std::vector<std::vector<std::string>>& rows);
 // could not be written; an old file at `path` is then left as it was.
 bool SavePicture(TCanvas* canvas, const std::string& path, std::string& reason);
 
-// Runs `call` once, from the event loop, after what is waiting now has been handled.
-void CallSoon(std::function<void()> call);
+// Runs `call` once, from the event loop, after what is waiting now has been
+// handled, if `form` still exists then; a form freed first takes it along.
+void CallSoon(TForm* form, std::function<void()> call);
 
 // SIGTERM, SIGINT and SIGHUP end the program at once, as a crash does: nothing is
 // cleaned up, so what a crash would leave behind is kept.

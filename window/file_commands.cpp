@@ -85,7 +85,7 @@ void TForm1::setUpFiles() {
     savedTree_ = treeText();
     recovery_ = std::make_unique<session_io::TRecovery>(session_io::TRecovery::folder());
     // At start only a look at the folder: the offer waits until the window is up.
-    if (recovery_->anyFiles()) CallSoon([this] { offerRecovery(); });
+    if (recovery_->anyFiles()) CallSoon(this, [this] { offerRecovery(); });
 }
 
 bool TForm1::fileKey(uint16_t key, TShiftState shift) {
@@ -172,7 +172,7 @@ void TForm1::startWith(const std::string& path, const session_file::TSession& se
     savedTree_ = treeText();
     // The title changes once the window is up, which the desktop first knows by
     // the program's own name.
-    CallSoon([this] { showTitle(); });
+    CallSoon(this, [this] { showTitle(); });
 }
 
 void TForm1::showSession(const session_file::TSession& session) {

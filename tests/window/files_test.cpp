@@ -78,6 +78,16 @@ TEST_F(FileWindow, AnOpenedSessionShowsWhatWasSavedAndUndoesTheSame) {
     EXPECT_TRUE(form->modified());
 }
 
+// The title a start with a file shows once the window is up is not set when
+// the window is gone by then (the sanitizer build sees a freed window used).
+TEST_F(FileWindow, AStartWithAFileWhoseWindowGoesAtOnceLeavesNothingBehind) {
+    session_file::TSession session;
+    ASSERT_EQ(session_file::readSession(saved(), session).fault, session_file::rdOk);
+    form->startWith("class.norvant", session);
+    reopen();
+    EXPECT_FALSE(form->modified());
+}
+
 // A file's name too long for the message line is shortened in its middle
 // there, between whole characters; a screen reader hears it whole.
 TEST_F(FileWindow, ALongFileNameIsShortenedOnTheMessageLineAndToldWhole) {
