@@ -178,13 +178,19 @@ const QEvent::Type drawnType = static_cast<QEvent::Type>(QEvent::registerEventTy
 
 }  // namespace
 
-// Each canvas call changes a few pixels; the rectangles are gathered (as they
-// are, not their bounding rectangle) and handed to Qt as one update once the program's handler has returned, which
+// Each canvas call changes a few pixels; the rectangles are gathered and
+// handed to Qt as one update once the program's handler has returned, which
 // is before the window system's repaint, so the drawing still shows at once.
+// Where each layout pixel is k x k screen pixels they are kept as they are;
+// on a screen that resamples, their bounding rectangle is, so that no
+// screen pixel shared by two of them is left out of the repaint.
 void TControlWidget::drawn(const QRect& r) {
     if (inPaint_ || r.isEmpty()) return;
     if (pending_.isEmpty()) QCoreApplication::postEvent(this, new QEvent(drawnType));
-    pending_ |= r;
+    if (devicePixelRatio() == layoutScale())
+        pending_ |= r;
+    else
+        pending_ = pending_.boundingRect().united(r);
 }
 
 TControlWidget* TControlWidget::pressHolder_ = nullptr;
@@ -247,10 +253,11 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     // Each is clipped to itself: Qt copies whole rows only inside a clip that
     // is one rectangle, and goes pixel by pixel through any other.
     const QRegion& region = e->region();
-    const bool several = region.rectCount() > 1;
+    const bool plain = devicePixelRatio() == s.scale;
+    const bool several = plain && region.rectCount() > 1;
     const TRect& o = control_->OverArea();
     const QRect overArea(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
-    for (const QRect& r : devicePixelRatio() == s.scale ? region : QRegion(region.boundingRect())) {
+    for (const QRect& r : plain ? region : QRegion(region.boundingRect())) {
         if (several) p.setClipRect(r);
         const QRect over = overArea.intersected(r);
         if (over.isEmpty()) {
