@@ -190,21 +190,10 @@ TEST_F(JournalView, PurgeFreesTheDeletedSubtreeAndThePictureCatchesUpLater) {
 // purge, init) the window shows the very pixels of the view drawn whole.
 TEST_F(JournalView, AfterEveryStepTheScreenShowsTheWholeViewDrawnAnew) {
     const auto check = [this](const std::string& step) {
-        simulate::processEvents();
-        const std::vector<TColor> drawn = simulate::screenPixels(form);
-        form->actionbox->Invalidate();
-        simulate::processEvents();
-        const std::vector<TColor> anew = simulate::screenPixels(form);
-        ASSERT_EQ(drawn.size(), anew.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != anew[i];
-        EXPECT_EQ(differ, 0u) << "device pixels differ after " << step;
+        EXPECT_EQ(pixelsChangedBy([this] { form->actionbox->Invalidate(); }), 0u)
+            << "device pixels differ after " << step;
     };
-    uint32_t seed = 11;
-    const auto pick = [&seed](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    TRepeatableChoices pick{11};
     const TEditMode others[] = {emPlaceA, emPlaceB, emReplace, emDelete};
     for (int step = 0; step < 80; ++step) {
         std::vector<TElementNr> tree;

@@ -335,22 +335,14 @@ TEST_F(TreePicture, AfterEveryEditTheScreenShowsTheWholePictureDrawnAnew) {
         return n;
     };
     const auto check = [this](const std::string& step) {
-        simulate::processEvents();
-        const std::vector<TColor> drawn = simulate::screenPixels(form);
-        form->clearTreeBitmap();
-        form->drawTree();
-        simulate::processEvents();
-        const std::vector<TColor> anew = simulate::screenPixels(form);
-        ASSERT_EQ(drawn.size(), anew.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < drawn.size(); ++i) differ += drawn[i] != anew[i];
-        EXPECT_EQ(differ, 0u) << "device pixels differ after " << step;
+        EXPECT_EQ(pixelsChangedBy([this] {
+                      form->clearTreeBitmap();
+                      form->drawTree();
+                  }),
+                  0u)
+            << "device pixels differ after " << step;
     };
-    uint32_t seed = 7;
-    const auto pick = [&seed](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) % n;
-    };
+    TRepeatableChoices pick{7};
     const TEditMode placing[] = {emPlaceA, emPlaceB, emPlaceChildA, emPlaceChildB};
     for (int step = 0; step < 40; ++step) {
         // A target among the elements in the tree, by its place in the walk.
@@ -425,12 +417,8 @@ TEST_F(TreePicture, TheDragBoxIsTheBoxDrawnOverThePicture) {
         expected.Canvas()->Draw(0, 0, *form->treeBitmap);
         expected.Canvas()->Font.Name = fontName;
         form->drawElementBox(expected.Canvas(), place.left, place.top, 5);
-        const std::vector<TColor> want = simulate::canvasPixels(*expected.Canvas());
-        const std::vector<TColor> shown = treeScreen();
-        ASSERT_EQ(shown.size(), want.size());
-        size_t differ = 0;
-        for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != want[i];
-        EXPECT_EQ(differ, 0u) << "device pixels unlike the box drawn over the picture";
+        EXPECT_EQ(pixelsDiffering(treeScreen(), simulate::canvasPixels(*expected.Canvas())), 0u)
+            << "device pixels unlike the box drawn over the picture";
         EXPECT_TRUE(form->treebox->Canvas()->Shows(*form->treeBitmap)) << "the treebox holds a copy of the picture";
     }
     release(source.left + 20, source.top + 10);
@@ -454,12 +442,8 @@ TEST_F(TreePicture, TheOverviewShowsAsDrawnInOnePiece) {
     expected.SetWidth(form->treebox->Width());
     expected.SetHeight(form->treebox->Height());
     form->drawOverview(expected.Canvas());
-    const std::vector<TColor> want = simulate::canvasPixels(*expected.Canvas());
-    const std::vector<TColor> shown = treeScreen();
-    ASSERT_EQ(shown.size(), want.size());
-    size_t differ = 0;
-    for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != want[i];
-    EXPECT_EQ(differ, 0u) << "device pixels unlike the overview drawn in one piece";
+    EXPECT_EQ(pixelsDiffering(treeScreen(), simulate::canvasPixels(*expected.Canvas())), 0u)
+        << "device pixels unlike the overview drawn in one piece";
     EXPECT_TRUE(form->treebox->Canvas()->Shows(*form->treeBitmap)) << "the treebox holds a copy of the picture";
     simulate::mouseRelease(form, mbLeft, x, y);
     EXPECT_FALSE(form->overviewShown);

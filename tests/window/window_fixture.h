@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -39,6 +41,15 @@ inline std::vector<Rec> records() {
     }
     return v;
 }
+
+// The same sequence of choices in every run: pick(n) is one of 0 .. n-1.
+struct TRepeatableChoices {
+    uint32_t seed;
+    uint32_t operator()(uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    }
+};
 
 struct MainWindow : ::testing::Test {
     TForm1* form = nullptr;
@@ -104,6 +115,25 @@ struct MainWindow : ::testing::Test {
     std::string message() const { return form->msglabel->Caption(); }
     // Every device pixel that the screen shows of the treebox, row by row.
     std::vector<TColor> treeScreen() const { return simulate::screenPixels(form, form->treebox); }
+    // How many device pixels of the window on screen differ once `redraw`
+    // has drawn part of it anew and the screen shows that: 0 when what was
+    // shown is what a whole redraw shows.
+    template <class Redraw>
+    size_t pixelsChangedBy(Redraw redraw) {
+        simulate::processEvents();
+        const std::vector<TColor> drawn = simulate::screenPixels(form);
+        redraw();
+        simulate::processEvents();
+        return pixelsDiffering(drawn, simulate::screenPixels(form));
+    }
+    // How many pixels of two pictures differ; pictures of two sizes differ
+    // in all of the larger one's.
+    static size_t pixelsDiffering(const std::vector<TColor>& a, const std::vector<TColor>& b) {
+        if (a.size() != b.size()) return std::max(a.size(), b.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+        return differ;
+    }
     // What such a picture shows at a point of the treebox: the layout
     // pixel's top-left device pixel.
     TColor treeScreenAt(const std::vector<TColor>& screen, int x, int y) const {
