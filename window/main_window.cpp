@@ -125,6 +125,9 @@ void TForm1::setUpMenu(const TFont& font) {
 
 void TForm1::FormCreate(TObject*) {
     resetTree();
+    // Every box has its place from the start: the keys may move over them
+    // before the picture is first painted.
+    rules::layOutPicture();
     treeBitmap = std::make_unique<TBitmap>();
     treeBitmap->SetWidth(treebox->Width());
     treeBitmap->SetHeight(treebox->Height());

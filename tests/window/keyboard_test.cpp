@@ -150,6 +150,18 @@ TEST_F(KeyboardTest, StartsInTheTreePictureOnElementOneWithNoMarkShown) {
     EXPECT_EQ(treePixel(r.left - 2, r.top - 2), clBlack);
 }
 
+// A key pressed before the window is first painted (at once, or on a slow
+// machine) finds every box in its place: Right goes to the free column.
+TEST_F(KeyboardTest, AKeyBeforeTheFirstPaintFindsTheBoxesInTheirPlaces) {
+    FreeForm(form);
+    form = new TForm1;
+    form->DoCreate();
+    form->KeyDown(vkRight, 0);
+    EXPECT_EQ(form->focusedElement(), 2u) << "the free column's head";
+    form->Show();
+    simulate::processEvents();
+}
+
 TEST_F(KeyboardTest, MarksAreOnTheScreenOnlyAndAMousePressHidesThem) {
     chooseMode(emPlaceChildA);
     key(vkRight);  // free box 2
