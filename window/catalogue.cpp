@@ -80,8 +80,7 @@ std::string TPattern::operator()(std::initializer_list<std::string_view> args) c
 
 void TPattern::fill(std::string& out, std::initializer_list<std::string_view> args) const {
     const auto piece = [&](const TPiece& p) {
-        return p.arg >= 0 && static_cast<size_t>(p.arg) < args.size() ? *(args.begin() + p.arg)
-                                                                      : std::string_view(text_).substr(p.start, p.size);
+        return pieceText(std::string_view(text_).substr(p.start, p.size), p.arg, args);
     };
     // The pieces of a short text are a few characters each: they are put
     // together here, character by character, and copied once.

@@ -215,7 +215,8 @@ void TForm1::FormCloseQuery(TObject*, bool& canClose) {
 
 TForm1::TFileMessage TForm1::fileMessage(catalogue::TText pattern, const std::string& path) {
     const std::string name = session_io::shownName(path);
-    TFileMessage m{format(pattern, {name}), format(pattern, {name})};
+    TFileMessage m;
+    m.shown = m.told = format(pattern, {name});
     TBitmap measure;
     TCanvas* canvas = measure.Canvas();
     canvas->Font = msglabel->Font();
@@ -226,7 +227,7 @@ TForm1::TFileMessage TForm1::fileMessage(catalogue::TText pattern, const std::st
     for (size_t i = 0; i < name.size(); ++i)
         if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
     // The most characters that fit, half from its start and half from its end.
-    for (size_t kept = starts.size() - 1; kept > 0; --kept) {
+    for (size_t kept = starts.size(); kept-- > 1;) {
         const size_t head = starts[(kept + 1) / 2];
         const size_t tail = kept / 2 == 0 ? name.size() : starts[starts.size() - kept / 2];
         m.shown = format(pattern, {name.substr(0, head) + "\u2026" + name.substr(tail)});
