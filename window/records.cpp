@@ -3,6 +3,7 @@
 #include "window/records.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "window/catalogue.h"
 #include "window/link_status.h"
@@ -53,15 +54,20 @@ void snapshot(TRecords& out) {
     }
 }
 
-std::vector<TChange> compare(const TRecords& before, const TRecords& after) {
-    std::vector<TChange> changes;
+void compare(const TRecords& before, const TRecords& after, std::vector<TChange>& out) {
+    out.clear();
     for (TElementNr n = 1; n <= maxElement; ++n) {
         if (before[n] == after[n]) continue;
         for (uint8_t f = 0; f < fdCount; ++f) {
             const uint32_t b = before[n].field[f], a = after[n].field[f];
-            if (b != a) changes.push_back({n, static_cast<TField>(f), b, a});
+            if (b != a) out.push_back({n, static_cast<TField>(f), b, a});
         }
     }
+}
+
+std::vector<TChange> compare(const TRecords& before, const TRecords& after) {
+    std::vector<TChange> changes;
+    compare(before, after, changes);
     return changes;
 }
 
@@ -93,8 +99,9 @@ std::string valueText(TField f, uint32_t value) {
 }
 
 std::string cellText(TField f, uint32_t before, uint32_t after) {
-    if (before == after) return valueText(f, after);
-    return format(NV_TEXT("records", "%1 -> %2"), {valueText(f, before), valueText(f, after)});
+    std::string text;
+    TTexts().cell(text, f, before, after);
+    return text;
 }
 
 TField followedField(TScanMove taken) {
@@ -154,72 +161,30 @@ const TWalkRow walkRows[] = {
              "%2.")},
 };
 
-}  // namespace
-
-std::string walkSentence(TElementNr from, TScanMove incoming, TScanMove taken, TElementNr to) {
-    if (from == 0) return tr(NV_TEXT("records", "scan: no element marked, so the walk has nowhere to start."));
-    if (taken == smNone) {
-        if (incoming == smNone)
-            return tr(NV_TEXT("records", "scan: the walk has ended; mark an element to start a new walk there."));
-        return format(NV_TEXT("records", "scan: the walk has ended at %1: it has no link left to follow."),
-                      {num(from)});
-    }
+// The row of the walk's rule table for a move taken after an arrival; none
+// for smNone.
+const TWalkRow* walkRow(TScanMove incoming, TScanMove taken) {
     const bool firstEntry = incoming == smChild || incoming == smNext;
     for (const TWalkRow& row : walkRows) {
         if (row.taken != taken) continue;
-        if (row.firstEntry ? firstEntry : row.incoming == incoming) return format(row.sentence, {num(from), num(to)});
+        if (row.firstEntry ? firstEntry : row.incoming == incoming) return &row;
     }
-    return "";
+    return nullptr;
 }
-
-namespace {
 
 // What an edit did, %1 the source, %2 the target.
-std::string editSentence(TEditMode m, TElementNr s, TElementNr t) {
+catalogue::TText editText(TEditMode m) {
     switch (m) {
-        case emPlaceA:
-            return format(NV_TEXT("records", "element %1 became the next sibling of element %2."), {num(s), num(t)});
-        case emPlaceB:
-            return format(NV_TEXT("records", "element %1 became the previous sibling of element %2."),
-                          {num(s), num(t)});
-        case emPlaceChildA:
-            return format(NV_TEXT("records", "element %1 became the last child of element %2."), {num(s), num(t)});
-        case emPlaceChildB:
-            return format(NV_TEXT("records", "element %1 became the first child of element %2."), {num(s), num(t)});
+        case emPlaceA: return NV_TEXT("records", "element %1 became the next sibling of element %2.");
+        case emPlaceB: return NV_TEXT("records", "element %1 became the previous sibling of element %2.");
+        case emPlaceChildA: return NV_TEXT("records", "element %1 became the last child of element %2.");
+        case emPlaceChildB: return NV_TEXT("records", "element %1 became the first child of element %2.");
         case emReplace:
-            return format(NV_TEXT("records",
-                                  "element %1 took the place of element %2, which is set aside with its "
-                                  "subtree."),
-                          {num(s), num(t)});
-        case emDelete:
-            return format(NV_TEXT("records", "element %1 left the tree and is set aside with its subtree."), {num(s)});
-        default: return "";
-    }
-}
-
-std::string undoSentence(uint32_t entries) {
-    if (entries == 0) return tr(NV_TEXT("records", "undo: the journal is empty, nothing to take back."));
-    if (entries == 1) return tr(NV_TEXT("records", "undo: the last edit taken back."));
-    return format(NV_TEXT("records", "undo: %1 linked edits taken back."), {num(entries)});
-}
-
-std::string markSentence(TElementNr to) {
-    if (to == 0) return tr(NV_TEXT("records", "mark: no element marked."));
-    return format(NV_TEXT("records", "mark: element %1 marked; a new walk starts there."), {num(to)});
-}
-
-// The step itself, before the list of changes.
-std::string stepSentence(const TStep& step) {
-    switch (step.kind) {
-        case skEdit:
-            return format(NV_TEXT("records", "%1: %2"),
-                          {step.journalLine, editSentence(step.mode, step.source, step.target)});
-        case skUndo: return undoSentence(step.entries);
-        case skPurge: return tr(NV_TEXT("records", "purge: the journal is empty; what it held aside is free."));
-        case skInit: return tr(NV_TEXT("records", "init: element 1 alone, 49 free elements, the journal empty."));
-        case skScan: return walkSentence(step.from, step.incoming, step.taken, step.to);
-        case skSession: return format(NV_TEXT("records", "%1."), {step.sentence});
-        default: return markSentence(step.to);
+            return NV_TEXT("records",
+                           "element %1 took the place of element %2, which is set aside with its "
+                           "subtree.");
+        case emDelete: return NV_TEXT("records", "element %1 left the tree and is set aside with its subtree.");
+        default: return {"records", ""};  // no edit: no sentence
     }
 }
 
@@ -227,41 +192,158 @@ std::string stepSentence(const TStep& step) {
 // then the state they put the element in.
 constexpr TField toldFields[] = {fdParent, fdChild, fdNext, fdPrevious, fdState};
 
-std::string fieldChange(const TChange& c) {
-    return format(NV_TEXT("records", "%1 %2 -> %3"),
-                  {fieldHeader(c.field), valueText(c.field, c.before), valueText(c.field, c.after)});
+// A number as catalogue::num writes it, in `digits`.
+std::string_view number(uint32_t v, TTexts::TDigits& digits) {
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
+    return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
 
 }  // namespace
 
-std::string stepLine(const TStep& step, const std::vector<TChange>& changes) {
-    std::string list;
+TTexts::TTexts()
+    : arrow_(NV_TEXT("records", "%1 -> %2")),
+      fieldChange_(NV_TEXT("records", "%1 %2 -> %3")),
+      fieldJoin_(NV_TEXT("records", "%1, %2")),
+      elementItem_(NV_TEXT("records", "element %1 %2")),
+      elementJoin_(NV_TEXT("records", "%1; %2")),
+      nothingChanged_(NV_TEXT("records", "%1 Nothing changed.")),
+      changed_(NV_TEXT("records", "%1 Changed: %2.")),
+      edit_(NV_TEXT("records", "%1: %2")),
+      session_(NV_TEXT("records", "%1.")),
+      undoMany_(NV_TEXT("records", "undo: %1 linked edits taken back.")),
+      markOne_(NV_TEXT("records", "mark: element %1 marked; a new walk starts there.")),
+      walkEndedAt_(NV_TEXT("records", "scan: the walk has ended at %1: it has no link left to follow.")),
+      undoEmpty_(tr(NV_TEXT("records", "undo: the journal is empty, nothing to take back."))),
+      undoOne_(tr(NV_TEXT("records", "undo: the last edit taken back."))),
+      purge_(tr(NV_TEXT("records", "purge: the journal is empty; what it held aside is free."))),
+      init_(tr(NV_TEXT("records", "init: element 1 alone, 49 free elements, the journal empty."))),
+      markNone_(tr(NV_TEXT("records", "mark: no element marked."))),
+      walkNoMark_(tr(NV_TEXT("records", "scan: no element marked, so the walk has nowhere to start."))),
+      walkEnded_(tr(NV_TEXT("records", "scan: the walk has ended; mark an element to start a new walk there."))) {
+    for (uint32_t v = 0; v < wordCount; ++v) {
+        states_[v] = valueText(fdState, v);
+        linkStates_[v] = valueText(fdLinkStatus, v);
+    }
+    for (uint8_t f = 0; f < fdCount; ++f) headers_[f] = fieldHeader(static_cast<TField>(f));
+    for (uint8_t m = 0; m <= emNone; ++m) edits_.emplace_back(editText(static_cast<TEditMode>(m)));
+    for (const TWalkRow& row : walkRows) walks_.emplace_back(row.sentence);
+}
+
+// The state and the link status in words (a value past the last is told as
+// the last, as valueText tells it); every other field as a number.
+std::string_view TTexts::value(TField f, uint32_t v, TDigits& digits) const {
+    if (f == fdState) return states_[std::min(v, wordCount - 1)];
+    if (f == fdLinkStatus) return linkStates_[std::min(v, wordCount - 1)];
+    return number(v, digits);
+}
+
+void TTexts::cell(std::string& out, TField f, uint32_t before, uint32_t after) const {
+    TDigits digitsBefore, digitsAfter;
+    const std::string_view now = value(f, after, digitsAfter);
+    if (before == after)
+        out.assign(now);
+    else
+        arrow_.fill(out, {value(f, before, digitsBefore), now});
+}
+
+void TTexts::walk(std::string& out, TElementNr from, TScanMove incoming, TScanMove taken, TElementNr to) const {
+    TDigits digitsFrom, digitsTo;
+    if (from == 0)
+        out = walkNoMark_;
+    else if (taken == smNone && incoming == smNone)
+        out = walkEnded_;
+    else if (taken == smNone)
+        walkEndedAt_.fill(out, {number(from, digitsFrom)});
+    else if (const TWalkRow* row = walkRow(incoming, taken))
+        walks_[static_cast<size_t>(row - walkRows)].fill(out, {number(from, digitsFrom), number(to, digitsTo)});
+    else
+        out.clear();
+}
+
+// The step itself, before the list of changes.
+void TTexts::sentence(std::string& out, const TStep& step) {
+    TDigits digits, digitsTarget;
+    switch (step.kind) {
+        case skEdit:
+            edits_[std::min<size_t>(step.mode, emNone)].fill(
+                done_, {number(step.source, digits), number(step.target, digitsTarget)});
+            edit_.fill(out, {step.journalLine, done_});
+            return;
+        case skUndo:
+            if (step.entries == 0)
+                out = undoEmpty_;
+            else if (step.entries == 1)
+                out = undoOne_;
+            else
+                undoMany_.fill(out, {number(step.entries, digits)});
+            return;
+        case skPurge: out = purge_; return;
+        case skInit: out = init_; return;
+        case skScan: walk(out, step.from, step.incoming, step.taken, step.to); return;
+        case skSession: session_.fill(out, {step.sentence}); return;
+        default:
+            if (step.to == 0)
+                out = markNone_;
+            else
+                markOne_.fill(out, {number(step.to, digits)});
+            return;
+    }
+}
+
+void TTexts::join(std::string& to, const catalogue::TPattern& join, const std::string& item) {
+    if (to.empty()) {
+        to = item;
+        return;
+    }
+    join.fill(scratch_, {to, item});
+    to.swap(scratch_);
+}
+
+const std::string& TTexts::line(const TStep& step, const std::vector<TChange>& changes) {
+    list_.clear();
     for (size_t i = 0; i < changes.size();) {
         // The changes of one element stand together, in the order of the columns.
         size_t end = i;
         while (end < changes.size() && changes[end].element == changes[i].element) ++end;
-        std::string fields;
+        fields_.clear();
         for (TField f : toldFields) {
             for (size_t j = i; j < end; ++j) {
-                if (changes[j].field != f) continue;
-                const std::string item = fieldChange(changes[j]);
-                fields = fields.empty() ? item : format(NV_TEXT("records", "%1, %2"), {fields, item});
+                const TChange& c = changes[j];
+                if (c.field != f) continue;
+                TDigits digitsBefore, digitsAfter;
+                fieldChange_.fill(item_,
+                                  {headers_[f], value(f, c.before, digitsBefore), value(f, c.after, digitsAfter)});
+                join(fields_, fieldJoin_, item_);
             }
         }
-        if (!fields.empty()) {
-            const std::string item = format(NV_TEXT("records", "element %1 %2"), {num(changes[i].element), fields});
-            list = list.empty() ? item : format(NV_TEXT("records", "%1; %2"), {list, item});
+        if (!fields_.empty()) {
+            TDigits digits;
+            elementItem_.fill(item_, {number(changes[i].element, digits), fields_});
+            join(list_, elementJoin_, item_);
         }
         i = end;
     }
-    const std::string said = stepSentence(step);
-    if (list.empty()) {
-        // A scan or a mark changes no record; every other step says so.
-        if (step.kind == skScan || step.kind == skMark) return said;
-        return format(NV_TEXT("records", "%1 Nothing changed."), {said});
-    }
-    return format(NV_TEXT("records", "%1 Changed: %2."), {said, list});
+    sentence(said_, step);
+    if (!list_.empty())
+        changed_.fill(line_, {said_, list_});
+    else if (step.kind == skScan || step.kind == skMark)  // a scan or a mark changes no record
+        line_ = said_;
+    else
+        nothingChanged_.fill(line_, {said_});
+    return line_;
 }
+
+std::string walkSentence(TElementNr from, TScanMove incoming, TScanMove taken, TElementNr to) {
+    TStep step;
+    step.kind = skScan;
+    step.from = from;
+    step.incoming = incoming;
+    step.taken = taken;
+    step.to = to;
+    return TTexts().line(step, {});
+}
+
+std::string stepLine(const TStep& step, const std::vector<TChange>& changes) { return TTexts().line(step, changes); }
 
 std::string withFocus(const std::string& line, TElementNr focus) {
     return format(NV_TEXT("records", "%1 The focus is on element %2."), {line, num(focus)});

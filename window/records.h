@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tree/tree_unit.h"
+#include "window/catalogue.h"
 #include "window/rules.h"
 
 namespace recordTable {
@@ -46,8 +48,9 @@ struct TChange {
 };
 
 // Every field that differs between before and after, by element, then in the
-// order of the columns.
+// order of the columns; the second into `out`, which keeps its room.
 std::vector<TChange> compare(const TRecords& before, const TRecords& after);
+void compare(const TRecords& before, const TRecords& after, std::vector<TChange>& out);
 
 // The column headers: "state", "link status", "parent", ... "row".
 std::string fieldHeader(TField f);
@@ -92,6 +95,42 @@ TField followedField(tree_unit::TScanMove taken);
 // state and the four links (the column and the row change with the picture's
 // layout and are shown in the table only).
 std::string stepLine(const TStep& step, const std::vector<TChange>& changes);
+
+// The records' words and sentences looked up once, in the language of the
+// moment they are made, for a window that fills many cells and says many
+// steps: value, cell and line give what valueText, cellText and stepLine give
+// (which are made with them), into texts that keep their room, so that once
+// they have held texts as long nothing is looked up or allocated.
+class TTexts {
+public:
+    TTexts();
+    TTexts(const TTexts&) = delete;
+    TTexts& operator=(const TTexts&) = delete;
+
+    using TDigits = std::array<char, 10>;
+    // The text of a value; a number is written in `digits`.
+    std::string_view value(TField f, uint32_t v, TDigits& digits) const;
+    void cell(std::string& out, TField f, uint32_t before, uint32_t after) const;
+    // The step's line; it stands until the next line is made.
+    const std::string& line(const TStep& step, const std::vector<TChange>& changes);
+
+private:
+    void sentence(std::string& out, const TStep& step);
+    void walk(std::string& out, TElementNr from, tree_unit::TScanMove incoming, tree_unit::TScanMove taken,
+              TElementNr to) const;
+    // `to` is `item` when empty, else `join` of the two.
+    void join(std::string& to, const catalogue::TPattern& join, const std::string& item);
+
+    static constexpr uint32_t wordCount = 3;
+    std::array<std::string, wordCount> states_, linkStates_;
+    std::array<std::string, fdCount> headers_;
+    catalogue::TPattern arrow_, fieldChange_, fieldJoin_, elementItem_, elementJoin_, nothingChanged_, changed_;
+    catalogue::TPattern edit_, session_, undoMany_, markOne_, walkEndedAt_;
+    std::string undoEmpty_, undoOne_, purge_, init_, markNone_, walkNoMark_, walkEnded_;
+    // By TEditMode; by the walk's rule table's rows.
+    std::vector<catalogue::TPattern> edits_, walks_;
+    std::string line_, said_, done_, list_, fields_, item_, scratch_;
+};
 
 // The line of a step made with the keys, and where their focus went then.
 std::string withFocus(const std::string& line, TElementNr focus);

@@ -3,7 +3,7 @@
 #include "window/records_view.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "window/Unit1.h"
@@ -28,13 +28,16 @@ constexpr uint8_t cmMarked = 4;    // a cell of the marked element's row
 constexpr uint8_t cmFocused = 8;   // a cell of the keyboard focus's row
 
 // The widest text a column can show: each pair of its values as a change.
-std::string widestText(TField f) {
-    if (f != recordTable::fdState && f != recordTable::fdLinkStatus)
-        return recordTable::cellText(f, maxElement, maxElement - 1);
+std::string widestText(const recordTable::TTexts& texts, TField f) {
     std::string widest;
+    if (f != recordTable::fdState && f != recordTable::fdLinkStatus) {
+        texts.cell(widest, f, maxElement, maxElement - 1);
+        return widest;
+    }
+    std::string t;
     for (uint32_t a = 0; a < 3; ++a)
         for (uint32_t b = 0; b < 3; ++b) {
-            const std::string t = recordTable::cellText(f, a, b);
+            texts.cell(t, f, a, b);
             if (t.size() > widest.size()) widest = t;
         }
     return widest;
@@ -49,13 +52,13 @@ TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCou
     for (uint8_t f = 0; f < fdCount; ++f) table_.SetColumnHeader(f, recordTable::fieldHeader(static_cast<TField>(f)));
     for (TElementNr n = 1; n <= maxElement; ++n)
         table_.SetRowHeader(static_cast<int>(n) - 1, catalogue::num(n), sentences::element(n));
-    recordTable::snapshot(shown_);
+    readStore();
     before_ = settled_ = shown_;
-    line_ = catalogue::tr(NV_TEXT("records", "The records as they are now; each step will show what it changed."));
-    table_.SetLine(line_);
+    table_.SetLine(
+        catalogue::tr(NV_TEXT("records", "The records as they are now; each step will show what it changed.")));
     fill();
     std::vector<std::string> widest;
-    for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(static_cast<TField>(f)));
+    for (uint8_t f = 0; f < fdCount; ++f) widest.push_back(widestText(texts_, static_cast<TField>(f)));
     table_.FitColumns(widest, recordsHeight);
     table_.DescribeCellsBy([this](int row, int column) { return description(row, column); });
     table_.OnKeyDown = [form](TObject*, uint16_t key, TShiftState shift) { form->recordsKeyDown(key, shift); };
@@ -76,29 +79,39 @@ void TRecordsView::Show(bool activate) {
 const std::string& TRecordsView::Step(const recordTable::TStep& step) {
     stepMade_ = true;
     before_ = settled_;
-    recordTable::snapshot(shown_);
+    readStore();
     settleSoon();
-    line_ = recordTable::stepLine(step, recordTable::compare(before_, shown_));
+    recordTable::compare(before_, shown_, changes_);
+    const std::string& line = texts_.line(step, changes_);
     followedElement_ = 0;
     followedField_ = fdCount;
     if (step.kind == recordTable::skScan && step.taken != smNone) {
         followedElement_ = step.from;
         followedField_ = recordTable::followedField(step.taken);
     }
-    table_.SetLine(line_);
+    table_.SetLine(line);
     fill();
-    return line_;
+    return line;
 }
 
 void TRecordsView::Refresh() {
-    recordTable::TRecords now;
-    recordTable::snapshot(now);
     settleSoon();
-    // Most redraws change nothing the table shows.
-    if (now == shown_ && form_->markedElement == filledMarked_ && focusedRow() == filledFocused_) return;
-    shown_ = now;
+    // Most redraws change nothing the table shows; while the store is as it
+    // was when the records were read, neither are they.
+    bool changed = false;
+    if (std::memcmp(shownStore_.data(), elements, sizeof elements) != 0) {
+        const recordTable::TRecords was = shown_;
+        readStore();
+        changed = !(shown_ == was);
+    }
+    if (!changed && form_->markedElement == filledMarked_ && focusedRow() == filledFocused_) return;
     if (!stepMade_) before_ = shown_;
     fill();
+}
+
+void TRecordsView::readStore() {
+    std::memcpy(shownStore_.data(), elements, sizeof elements);
+    recordTable::snapshot(shown_);
 }
 
 TElementNr TRecordsView::focusedRow() const { return form_->MarksShown() ? form_->focusedElement() : 0; }
@@ -132,40 +145,19 @@ void TRecordsView::fill() {
     }
 }
 
-TRecordsView::TCellTexts::TCellTexts()
-    : arrow(NV_TEXT("records", "%1 -> %2")),
-      changedFrom(NV_TEXT("records", "changed from %1")),
+TRecordsView::TDescriptions::TDescriptions()
+    : changedFrom(NV_TEXT("records", "changed from %1")),
       joined(NV_TEXT("records", "%1; %2")),
       followed(catalogue::tr(NV_TEXT("records", "the link the walk followed"))),
       marked(catalogue::tr(NV_TEXT("records", "the marked element"))),
-      focused(catalogue::tr(NV_TEXT("records", "under the keyboard focus"))) {
-    for (uint32_t v = 0; v < wordCount; ++v) {
-        states[v] = recordTable::valueText(recordTable::fdState, v);
-        linkStates[v] = recordTable::valueText(recordTable::fdLinkStatus, v);
-    }
-}
-
-// The state and the link status in words (a value past the last is told as
-// the last, as recordTable::valueText tells it); every other field as a
-// number, as catalogue::num writes it.
-std::string_view TRecordsView::TCellTexts::value(TField f, uint32_t v, TDigits& digits) const {
-    if (f == recordTable::fdState) return states[std::min(v, wordCount - 1)];
-    if (f == recordTable::fdLinkStatus) return linkStates[std::min(v, wordCount - 1)];
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
-    return {digits.data(), static_cast<size_t>(end - digits.data())};
-}
+      focused(catalogue::tr(NV_TEXT("records", "under the keyboard focus"))) {}
 
 // A changed cell shows its old value too; the followed field and the two
 // rows have colours of their own, and the focus's row is bold. The texts are
 // recordTable::cellText's, made from words looked up when the window opened
 // and written over the cell's own, since a step changes many cells.
 void TRecordsView::show(TTableCell& c, TField f, const TCellKey& key) const {
-    TCellTexts::TDigits digitsBefore, digitsAfter;
-    const std::string_view after = texts_.value(f, key.after, digitsAfter);
-    if (key.before == key.after)
-        c.text.assign(after);
-    else
-        texts_.arrow.fill(c.text, {texts_.value(f, key.before, digitsBefore), after});
+    texts_.cell(c.text, f, key.before, key.after);
     c.color = clWindow;
     if (key.marks & cmChanged) c.color = clRecordsChanged;
     if (key.marks & cmFollowed) c.color = clRecordsFollowed;
@@ -180,14 +172,13 @@ std::string TRecordsView::description(int row, int column) const {
     const TCellKey& key = keys_[static_cast<size_t>(row) + 1][static_cast<size_t>(column)];
     const TField f = static_cast<TField>(column);
     std::string said;
-    const auto say = [&said, this](std::string_view s) {
-        said = said.empty() ? std::string(s) : texts_.joined({said, s});
-    };
-    TCellTexts::TDigits digits;
-    if (key.marks & cmChanged) say(texts_.changedFrom({texts_.value(f, key.before, digits)}));
-    if (key.marks & cmFollowed) say(texts_.followed);
-    if (key.marks & cmMarked) say(texts_.marked);
-    if (key.marks & cmFocused) say(texts_.focused);
+    const TDescriptions& d = descriptions_;
+    const auto say = [&said, &d](std::string_view s) { said = said.empty() ? std::string(s) : d.joined({said, s}); };
+    recordTable::TTexts::TDigits digits;
+    if (key.marks & cmChanged) say(d.changedFrom({texts_.value(f, key.before, digits)}));
+    if (key.marks & cmFollowed) say(d.followed);
+    if (key.marks & cmMarked) say(d.marked);
+    if (key.marks & cmFocused) say(d.focused);
     return said;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tables.h"
 #include "window/catalogue.h"
@@ -44,6 +45,8 @@ private:
         bool operator==(const TCellKey&) const = default;
     };
     void fill();
+    // Reads the records from the store into shown_.
+    void readStore();
     // The row of the element under the keyboard focus; 0 while keys are not in use.
     TElementNr focusedRow() const;
     // Once the events being handled are done, the records as they are then
@@ -52,29 +55,29 @@ private:
     void show(TTableCell& cell, recordTable::TField f, const TCellKey& key) const;
     std::string description(int row, int column) const;
 
-    // The words cells are made of, in the language of the moment the window
-    // opened: the states' words and the patterns.
-    struct TCellTexts {
-        TCellTexts();
-        using TDigits = std::array<char, 10>;
-        // The text of a value; a number is written in `digits`.
-        std::string_view value(recordTable::TField f, uint32_t v, TDigits& digits) const;
-        // The three states and the three link states.
-        static constexpr uint32_t wordCount = 3;
-        std::array<std::string, wordCount> states, linkStates;
-        catalogue::TPattern arrow, changedFrom, joined;
+    // What a screen reader hears of a cell besides its text, in the language
+    // of the moment the window opened.
+    struct TDescriptions {
+        TDescriptions();
+        catalogue::TPattern changedFrom, joined;
         std::string followed, marked, focused;
     };
 
     TForm1* form_;
-    const TCellTexts texts_;
+    // The cells' and the line's words, in the language of the moment the
+    // window opened.
+    recordTable::TTexts texts_;
+    const TDescriptions descriptions_;
     TTableWindow table_;
     // Before the last step; at the end of the last events handled; now.
     recordTable::TRecords before_{}, settled_{}, shown_{};
+    // The store as it was when shown_ was read from it: while it is the same,
+    // so are the records.
+    std::array<tree_unit::TElement, tree_unit::maxElement + 1> shownStore_{};
+    std::vector<recordTable::TChange> changes_;
     bool settling_ = false;
     TElementNr followedElement_ = 0;
     recordTable::TField followedField_ = recordTable::fdCount;
-    std::string line_;
     bool stepMade_ = false;
     // The mark and the focus's row as the cells show them.
     TElementNr filledMarked_ = 0, filledFocused_ = 0;  // until the first step, nothing shows as changed

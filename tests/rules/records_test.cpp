@@ -149,6 +149,9 @@ TEST(RecordsLine, SaysEveryChangeOfEachKindOfStep) {
          "parent 1 -> 0, child 3 -> 0, next 4 -> 0, state in the tree -> free; element 3 parent 2 -> 0, state in "
          "the tree -> free; element 4 parent 1 -> 0, previous 2 -> 0, state in the tree -> free."},
     };
+    // The window's texts make every line in turn into the same buffers: each
+    // line is whole, with nothing left of the one before.
+    recordTable::TTexts texts;
     for (const SessionCase& c : cases) {
         resetStore();
         c.before();
@@ -156,7 +159,9 @@ TEST(RecordsLine, SaysEveryChangeOfEachKindOfStep) {
         recordTable::snapshot(before);
         const recordTable::TStep step = c.step();
         recordTable::snapshot(after);
-        EXPECT_EQ(recordTable::stepLine(step, recordTable::compare(before, after)), c.line) << c.name;
+        const std::vector<recordTable::TChange> changes = recordTable::compare(before, after);
+        EXPECT_EQ(recordTable::stepLine(step, changes), c.line) << c.name;
+        EXPECT_EQ(texts.line(step, changes), c.line) << c.name;
     }
 }
 
