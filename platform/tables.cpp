@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +20,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/forms.h"
@@ -85,15 +88,15 @@ public:
 
     const TTableCell& cell(int row, int column) const { return cells_[static_cast<size_t>(row * columns_ + column)]; }
 
-    // The cell to change now, in place; the view hears of it once the events
-    // being handled are done, in one notice for every cell changed meanwhile.
+    // The cell to change now, in place; the view hears of it in flush, in one
+    // notice for every cell changed since the last; the first change calls
+    // onChange.
     TTableCell& changeCell(int row, int column) {
         if (!dirty_) {
             dirty_ = true;
             top_ = bottom_ = row;
             left_ = right_ = column;
-            QMetaObject::invokeMethod(
-                this, [this] { flush(); }, Qt::QueuedConnection);
+            onChange();
         } else {
             top_ = std::min(top_, row);
             bottom_ = std::max(bottom_, row);
@@ -101,6 +104,13 @@ public:
             right_ = std::max(right_, column);
         }
         return cells_[static_cast<size_t>(row * columns_ + column)];
+    }
+    std::function<void()> onChange;
+
+    void flush() {
+        if (!dirty_) return;
+        dirty_ = false;
+        emit dataChanged(index(top_, left_), index(bottom_, right_));
     }
 
     void setColumnHeader(int column, const std::string& caption) {
@@ -117,11 +127,6 @@ public:
     const std::vector<std::string>& columnHeaders() const { return columnHeaders_; }
 
 private:
-    void flush() {
-        if (!dirty_) return;
-        dirty_ = false;
-        emit dataChanged(index(top_, left_), index(bottom_, right_));
-    }
     int rows_, columns_;
     std::vector<TTableCell> cells_;
     std::vector<std::string> columnHeaders_, rowHeaders_, rowNames_;
@@ -217,17 +222,128 @@ protected:
     }
 };
 
+// The line above the table: plain text wrapped at the width it is given,
+// drawn and measured as a word-wrapped label draws and measures it, and read
+// by a screen reader as static text (LineAccessible). A new text is drawn in
+// the next paint; whether its height differs is found when the window's
+// events are done (the scroll area asks heightForWidth then), since it takes
+// laying out the text, which the paint does anyway.
+class LineText : public QWidget {
+public:
+    LineText() {
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    const QString& text() const { return text_; }
+    void setText(QString text) {
+        text_ = std::move(text);
+        measuredFor_ = -1;
+        update();
+        if (QAccessible::isActive()) {
+            QAccessibleEvent e(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        if (w != measuredFor_) {
+            measuredFor_ = w;
+            measured_ = fontMetrics().boundingRect(0, 0, w, 2000, flags(), text_).height();
+        }
+        return measured_;
+    }
+    QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange) measuredFor_ = -1;
+        QWidget::changeEvent(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, contentsRect(), flags(), option.palette, isEnabled(), text_, foregroundRole());
+    }
+
+private:
+    int flags() const {
+        return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap |
+               (text_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    }
+    QString text_;
+    mutable int measuredFor_ = -1, measured_ = 0;
+};
+
+class LineAccessible : public QAccessibleWidget {
+public:
+    explicit LineAccessible(LineText* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const LineText*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* lineFactory(const QString&, QObject* object) {
+    auto* line = dynamic_cast<LineText*>(object);
+    return line != nullptr ? new LineAccessible(line) : nullptr;
+}
+
 }  // namespace
 
 struct TTableWindow::Impl {
     QPointer<TableFrame> frame;
-    QLabel* line = nullptr;
+    LineText* line = nullptr;
     QScrollArea* lineArea = nullptr;
     CellView* view = nullptr;
     CellModel* model = nullptr;
     CornerCaption* corner = nullptr;
     std::string lineText;
+
+    // What waits for the events being handled to be done, the cells' notice
+    // to the view and the owner's functions, run by one posted call.
+    std::vector<std::function<void()>> afterEvents;
+    bool afterEventsPosted = false;
+    bool lineChanged = false;
+    void postAfterEvents();
+    void runAfterEvents(TableFrame* frame);
 };
+
+void TTableWindow::Impl::postAfterEvents() {
+    if (afterEventsPosted) return;
+    afterEventsPosted = true;
+    // The call goes with the frame; a window freed before it comes has left
+    // its frame without an owner.
+    TableFrame* f = frame;
+    QMetaObject::invokeMethod(
+        f,
+        [f] {
+            if (f->owner != nullptr) f->owner->Private()->runAfterEvents(f);
+        },
+        Qt::QueuedConnection);
+}
+
+void TTableWindow::Impl::runAfterEvents(TableFrame* f) {
+    const TTableWindow* owner = f->owner;
+    afterEventsPosted = false;
+    model->flush();
+    if (lineChanged) {
+        // What the line's own layout request would do: the scroll area fits
+        // it to the new text's height, before the paint.
+        lineChanged = false;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(lineArea, &request);
+    }
+    // A function may add more, which run here too, or free the window.
+    for (size_t i = 0; i < afterEvents.size(); ++i) {
+        const std::function<void()> run = std::move(afterEvents[i]);
+        run();
+        if (f->owner != owner) return;
+    }
+    afterEvents.clear();
+}
 
 TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>()) {
     QWidget* parent = Application->MainForm() != nullptr ? Application->MainForm()->Widget() : nullptr;
@@ -238,10 +354,9 @@ TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
 
-    impl_->line = new QLabel;
-    impl_->line->setWordWrap(true);
-    impl_->line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    impl_->line->setTextFormat(Qt::PlainText);
+    static const bool lineFactoryInstalled = (QAccessible::installFactory(lineFactory), true);
+    (void)lineFactoryInstalled;
+    impl_->line = new LineText;
     impl_->lineArea = new QScrollArea(frame);
     impl_->lineArea->setWidget(impl_->line);
     impl_->lineArea->setWidgetResizable(true);
@@ -252,6 +367,7 @@ TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>
 
     impl_->model = new CellModel(rows, columns);
     impl_->model->setParent(frame);
+    impl_->model->onChange = [impl = impl_.get()] { impl->postAfterEvents(); };
     impl_->view = new CellView(frame);
     impl_->view->owner = this;
     impl_->view->setModel(impl_->model);
@@ -331,6 +447,8 @@ void TTableWindow::SetLine(const std::string& line) {
     if (line == impl_->lineText) return;
     impl_->lineText = line;
     impl_->line->setText(qs(line));
+    impl_->lineChanged = true;
+    impl_->postAfterEvents();
 }
 
 const std::string& TTableWindow::Line() const { return impl_->lineText; }
@@ -387,7 +505,8 @@ void TTableWindow::Show(bool activate) {
 }
 
 void TTableWindow::AfterEvents(std::function<void()> f) {
-    QMetaObject::invokeMethod(impl_->frame.data(), std::move(f), Qt::QueuedConnection);
+    impl_->afterEvents.push_back(std::move(f));
+    impl_->postAfterEvents();
 }
 
 bool TTableWindow::Visible() const { return impl_->frame->isVisible(); }
