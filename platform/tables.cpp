@@ -515,6 +515,7 @@ int TTableWindow::CurrentColumn() const { return impl_->view->currentIndex().col
 
 QWidget* tableViewOf(const TTableWindow& window) { return window.Private()->view; }
 QWidget* tableFrameOf(const TTableWindow& window) { return window.Private()->frame; }
+QWidget* tableLineOf(const TTableWindow& window) { return window.Private()->line; }
 
 namespace {
 TRect toRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }

@@ -6,3 +6,4 @@ class TTableWindow;
 
 QWidget* tableViewOf(const TTableWindow& window);
 QWidget* tableFrameOf(const TTableWindow& window);
+QWidget* tableLineOf(const TTableWindow& window);

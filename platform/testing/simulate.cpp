@@ -288,6 +288,16 @@ TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column) 
     return c;
 }
 
+TAccessibleLine accessibleLine(const TTableWindow& window) {
+    processEvents();
+    TAccessibleLine l;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tableLineOf(window));
+    if (a == nullptr) return l;
+    l.isStaticText = a->role() == QAccessible::StaticText;
+    l.name = a->text(QAccessible::Name).toStdString();
+    return l;
+}
+
 std::string clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 }  // namespace simulate

@@ -91,6 +91,12 @@ struct TAccessibleTable {
 };
 TAccessibleTable accessibleTable(const TTableWindow& window);
 TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column);
+// The line above the table as a screen reader reads it: static text, and its name.
+struct TAccessibleLine {
+    bool isStaticText = false;
+    std::string name;
+};
+TAccessibleLine accessibleLine(const TTableWindow& window);
 
 // The clipboard's text.
 std::string clipboardText();

@@ -83,6 +83,12 @@ TEST_F(RecordsWindow, IsATableToAScreenReaderWithHeadersAndChangedCells) {
     EXPECT_EQ(plain.name, "free");
     EXPECT_EQ(plain.description, "");
     EXPECT_EQ(plain.columnHeader, "link status");
+
+    // The line above the table is static text that reads as it shows.
+    const simulate::TAccessibleLine line = simulate::accessibleLine(table());
+    EXPECT_TRUE(line.isStaticText);
+    EXPECT_EQ(line.name, table().Line());
+    EXPECT_EQ(line.name.substr(0, 12), "insCB 2 (0):");
 }
 
 TEST_F(RecordsWindow, ArrowsMoveThroughTheCellsCtrlCCopiesEscAndRClose) {
