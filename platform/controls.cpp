@@ -232,6 +232,7 @@ bool TControlWidget::event(QEvent* e) {
 
 void TControlWidget::paintEvent(QPaintEvent* e) {
     if (!control_->RetainsPixels()) {
+        needFull_ = false;  // it is drawn whole in every paint
         paintUnretained(e->rect());
         return;
     }
@@ -808,6 +809,18 @@ void TPaintBox::Paint() {
 
 void TPaintBox::PaintOver(TCanvas* canvas) {
     if (OnPaintOver) OnPaintOver(this, canvas);
+}
+
+void TPaintBox::SetRetainsPixels(bool v) {
+    if (v == retains_) return;
+    retains_ = v;
+    TSurface* s = Surface();
+    s->endPainting();
+    s->resize(v ? Width() : 0, v ? Height() : 0);
+    if (v)
+        Widget()->update();
+    else
+        Invalidate();
 }
 
 // --- speed button -------------------------------------------------------
