@@ -511,7 +511,12 @@ void TControlWidget::paintUnretained(const QRect& area) {
     TSurface& s = *control_->surface_;
     s.scale = layoutScale();
     const int k = s.scale;
-    const int bandRows = std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1));
+    // A band drawn through Paint is several copy bands tall: Paint draws all
+    // of the control each time, and a text that crosses bands is drawn once
+    // for each of them.
+    constexpr int copyBandsPerBand = 4;
+    const int bandRows =
+        std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1) * copyBandsPerBand);
     constexpr int mostBands = 16;  // the tallest band, in bands of bandRows
     QPainter p(this);
     preparePainter(p, k);
