@@ -232,6 +232,7 @@ bool TControlWidget::event(QEvent* e) {
 
 void TControlWidget::paintEvent(QPaintEvent* e) {
     if (!control_->RetainsPixels()) {
+        needFull_ = false;  // it is drawn whole in every paint
         paintUnretained(e->rect());
         return;
     }
@@ -510,7 +511,12 @@ void TControlWidget::paintUnretained(const QRect& area) {
     TSurface& s = *control_->surface_;
     s.scale = layoutScale();
     const int k = s.scale;
-    const int bandRows = std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1));
+    // A band drawn through Paint is several copy bands tall: Paint draws all
+    // of the control each time, and a text that crosses bands is drawn once
+    // for each of them.
+    constexpr int copyBandsPerBand = 4;
+    const int bandRows =
+        std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1) * copyBandsPerBand);
     constexpr int mostBands = 16;  // the tallest band, in bands of bandRows
     QPainter p(this);
     preparePainter(p, k);
@@ -808,6 +814,18 @@ void TPaintBox::Paint() {
 
 void TPaintBox::PaintOver(TCanvas* canvas) {
     if (OnPaintOver) OnPaintOver(this, canvas);
+}
+
+void TPaintBox::SetRetainsPixels(bool v) {
+    if (v == retains_) return;
+    retains_ = v;
+    TSurface* s = Surface();
+    s->endPainting();
+    s->resize(v ? Width() : 0, v ? Height() : 0);
+    if (v)
+        Widget()->update();
+    else
+        Invalidate();
 }
 
 // --- speed button -------------------------------------------------------

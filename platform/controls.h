@@ -196,6 +196,11 @@ public:
 
 // A blank surface that its owner draws on, in OnPaint and at any other time;
 // OnPaintOver draws over it on the screen (see SetOverArea).
+//
+// A paint box may also keep no pixels (SetRetainsPixels(false)): then OnPaint
+// draws it whole in every paint event, a band of rows at a time, and nothing
+// else may draw on it or set its over area. Keeping pixels again gives it a
+// white surface, which the screen shows until the program draws on it.
 class TPaintBox : public TGraphicControl {
 public:
     explicit TPaintBox(TForm* owner);
@@ -203,6 +208,11 @@ public:
     TPaintOverEvent OnPaintOver;
     void Paint() override;
     void PaintOver(TCanvas* canvas) override;
+    bool RetainsPixels() const override { return retains_; }
+    void SetRetainsPixels(bool v);
+
+private:
+    bool retains_ = true;
 };
 
 // A push button with a bevel; with a GroupIndex it latches: a click puts it

@@ -292,8 +292,13 @@ void TSurface::changed(const QRect& device) {
     onChange(QRect(l, t, r - l, b - t).translated(area.topLeft()));
 }
 
+// A text drawn again in the same cell and colour (a control that keeps no
+// pixels draws a text that crosses two of its bands in both) is listed once.
 void TSurface::addTextCell(const QRect& cell, TColor color) {
-    if (!cell.isEmpty()) textCells.push_back({cell, color});
+    if (cell.isEmpty()) return;
+    const bool known = std::any_of(textCells.begin(), textCells.end(),
+                                   [&](const TextCell& c) { return c.cell == cell && c.color == color; });
+    if (!known) textCells.push_back({cell, color});
 }
 
 void TSurface::dropTextCellsIn(const QRect& region) {
@@ -353,7 +358,9 @@ QRect fillClipped(TSurface& s, int l, int t, int r, int b, QRgb rgb) {
     const QRect all = s.deviceRect();
     const QRect area = s.toDevice(QRect(QPoint(l, t), QPoint(r - 1, b - 1))).intersected(all);
     if (area.isEmpty()) return area;
-    if (TSurface::recordText) s.dropTextCellsIn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
+    // Only the cells the fill covers on the surface go: on a band of a
+    // control that keeps no pixels, the ones of the other bands stay.
+    if (TSurface::recordText) s.dropTextCellsIn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(s.area));
     fillDevice(s, area, rgb);
     return area;
 }

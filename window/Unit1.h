@@ -92,6 +92,8 @@ public:
     // Window-level state. It lives as long as the window.
     TElementNr markedElement = 0;
     tree_unit::TScanMove scanMove = tree_unit::smNone;
+    // The tree picture's pixels, made when the picture first changes
+    // (tree_picture.cpp); none before.
     std::unique_ptr<TBitmap> treeBitmap;
     // What treeBitmap shows of each element as it was last drawn there: its
     // box and the rectangle of its connector, or nothing. drawTree draws
@@ -128,8 +130,13 @@ public:
     TRect elementRect(TElementNr n) const;
     void drawElementBox(TCanvas* canvas, int left, int top, TElementNr n);
     void drawElement(TElementNr n);
+    void drawElementOn(TCanvas* canvas, TElementNr n);
     TDrawnElement elementDrawing(TElementNr n) const;
+    std::vector<TElementNr> pictureOrder() const;
     void drawTree();
+    bool makePicture();
+    void drawPicture();
+    void paintTreeBand(TCanvas* canvas);
     void showElement(TElementNr n);
     void redrawElements(TElementNr a, TElementNr b);
     void drawDragBox(int x, int y);

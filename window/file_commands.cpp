@@ -296,6 +296,7 @@ void TForm1::exportPictureCommand() {
         PromptForSave(this, tr(NV_TEXT("files", "Export the tree picture")), pictureFiles(), suggested);
     if (path.empty()) return;
     std::string reason;
+    makePicture();
     if (!SavePicture(treeBitmap->Canvas(), path, reason)) {
         const std::string message =
             format(NV_TEXT("files", "the picture could not be saved as %1: %2"), {session_io::shownName(path), reason});

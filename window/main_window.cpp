@@ -128,10 +128,8 @@ void TForm1::FormCreate(TObject*) {
     // Every box has its place from the start: the keys may move over them
     // before the picture is first painted.
     rules::layOutPicture();
-    treeBitmap = std::make_unique<TBitmap>();
-    treeBitmap->SetWidth(treebox->Width());
-    treeBitmap->SetHeight(treebox->Height());
-    treeBitmap->Canvas()->Font.Name = fontName;
+    // Until the picture first changes, the treebox draws it from the records.
+    treebox->SetRetainsPixels(false);
     menuBtn->Canvas()->Font.Name = fontName;
     menuBtn->Canvas()->Font.Height = 20;
     menuBtn->PressBtn(0);

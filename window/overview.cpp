@@ -30,6 +30,7 @@ TRect TForm1::overviewCellRect(TElementNr n) const {
 
 void TForm1::SpeedButton1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     showOverviewItems(true);
+    makePicture();  // the picture the overview covers comes back when it goes
     treebox->SetOverArea(Rect(0, 0, treebox->Width(), treebox->Height()));
 }
 

@@ -4,6 +4,12 @@
 // the rules' (rules.h). The tree is drawn into treeBitmap, whose pixels the
 // treebox shows; the drag box and the element overview are drawn over them
 // on the screen only, each time the treebox is painted.
+//
+// treeBitmap is made the first time the picture changes, or is needed as
+// pixels (a drag, the overview, an export). Until then the treebox keeps no
+// pixels of its own and draws the tree from the records in every paint, a
+// band at a time: a window that is only looked at holds no picture of the
+// tree beside the window's own.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -84,8 +90,12 @@ TForm1::TDrawnElement TForm1::elementDrawing(TElementNr n) const {
 // n's box and its one connector, into the bitmap.
 void TForm1::drawElement(TElementNr n) {
     drawnElements[n] = elementDrawing(n);
+    drawElementOn(treeBitmap->Canvas(), n);
+}
+
+// n's box and its one connector, on a canvas of the picture's size.
+void TForm1::drawElementOn(TCanvas* canvas, TElementNr n) {
     if (!rules::hasPlace(n)) return;
-    TCanvas* canvas = treeBitmap->Canvas();
     const TRect r = elementRect(n);
     drawElementBox(canvas, r.left, r.top, n);
     if (elements[n].previous != 0) {
@@ -110,10 +120,50 @@ void TForm1::drawElement(TElementNr n) {
 // screen lets go of the last picture first, so that no copy of it is made
 // for the drawing.
 void TForm1::drawTree() {
+    if (!makePicture()) drawPicture();
+    keepKeyFocus();
+    treebox->AccessibleChanged();
+}
+
+// The elements in the order the picture draws them: the tree by the walk
+// from element 1, then the free column.
+std::vector<TElementNr> TForm1::pictureOrder() const {
     std::vector<TElementNr> order;
     TElementNr n;
     for (rules::TTreeWalk walk; walk.next(n);) order.push_back(n);
     for (rules::TFreeColumn free; free.next(n);) order.push_back(n);
+    return order;
+}
+
+// Makes treeBitmap if there is none yet, draws the whole picture into it and
+// shows it; the treebox keeps its pixels from then on. Whether it was made.
+bool TForm1::makePicture() {
+    if (treeBitmap) return false;
+    treeBitmap = std::make_unique<TBitmap>();
+    treeBitmap->SetWidth(treebox->Width());
+    treeBitmap->SetHeight(treebox->Height());
+    treeBitmap->Canvas()->Font.Name = fontName;
+    drawnKept = false;
+    treebox->SetRetainsPixels(true);
+    drawPicture();
+    return true;
+}
+
+// The whole picture on the treebox's band, from the records, while there is
+// no treeBitmap: only the elements that reach the band are drawn, in the
+// picture's order, which gives the band the pixels the picture would have.
+void TForm1::paintTreeBand(TCanvas* canvas) {
+    clearView(canvas, treebox->Width(), treebox->Height());
+    const TRect band = canvas->ClipRect();
+    for (TElementNr m : pictureOrder()) {
+        const TDrawnElement d = elementDrawing(m);
+        if (meets(band, d.box) || meets(band, d.connector)) drawElementOn(canvas, m);
+    }
+}
+
+// Lays the picture out into treeBitmap and shows it (see drawTree).
+void TForm1::drawPicture() {
+    const std::vector<TElementNr> order = pictureOrder();
     TDrawnElement next[maxElement + 1]{};
     for (TElementNr m : order) next[m] = elementDrawing(m);
 
@@ -175,8 +225,6 @@ void TForm1::drawTree() {
         }
     }
     screen->Show(*treeBitmap, shown, changed);
-    keepKeyFocus();
-    treebox->AccessibleChanged();
 }
 
 // Draws elements a and b again in the bitmap (0: none) and shows their boxes.
@@ -184,6 +232,7 @@ void TForm1::drawTree() {
 // drawing and then shares them again, so that no copy of the picture is
 // made; else the boxes are copied over.
 void TForm1::redrawElements(TElementNr a, TElementNr b) {
+    if (makePicture()) return;  // drawn whole, a and b as they are now
     TCanvas* screen = treebox->Canvas();
     const bool shown = screen->Shows(*treeBitmap);
     if (shown) screen->LetGo();
@@ -214,6 +263,7 @@ void TForm1::drawDragBox(int x, int y) {
     const int left = x - dragOffsetX;
     const int top = y - dragOffsetY;
     dragRect = Rect(left, top, left + boxWidth, top + boxHeight);
+    makePicture();
     treebox->SetOverArea(dragRect);
 }
 
@@ -263,9 +313,12 @@ void TForm1::FormPaint(TObject*) {
 
 // Every repaint of the tree picture lays the tree out again and lists the
 // journal again; while the overview covers the picture, the last picture is
-// kept as it was, to come back as it was when the overview goes.
+// kept as it was, to come back as it was when the overview goes. Before the
+// picture is made, the paint draws the treebox's band from the records.
 void TForm1::treeboxPaint(TObject*) {
-    if (overviewShown)
+    if (!treeBitmap)
+        paintTreeBand(treebox->Canvas());
+    else if (overviewShown)
         treebox->Canvas()->Draw(0, 0, *treeBitmap);
     else
         drawTree();

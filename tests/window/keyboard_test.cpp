@@ -163,6 +163,7 @@ TEST_F(KeyboardTest, AKeyBeforeTheFirstPaintFindsTheBoxesInTheirPlaces) {
 }
 
 TEST_F(KeyboardTest, MarksAreOnTheScreenOnlyAndAMousePressHidesThem) {
+    form->makePicture();
     chooseMode(emPlaceChildA);
     key(vkRight);  // free box 2
     key(vkSpace);

@@ -57,8 +57,10 @@ TEST_F(MainWindowTest, StartState) {
     EXPECT_EQ(elements[1].used, 1);
     EXPECT_EQ(elements[1].marked, 1);
     EXPECT_EQ(freeCount, 49u);
-    EXPECT_EQ(form->treeBitmap->Width(), 505);
-    EXPECT_EQ(form->treeBitmap->Height(), 700);
+    EXPECT_EQ(form->treebox->Width(), 505);
+    EXPECT_EQ(form->treebox->Height(), 700);
+    // Nothing has changed the picture yet: the window holds none of it.
+    EXPECT_EQ(form->treeBitmap, nullptr);
     EXPECT_EQ(form->Caption(), "Norvant");
     EXPECT_EQ(form->ClientWidth(), 979);
     EXPECT_EQ(form->ClientHeight(), 730);
@@ -314,6 +316,7 @@ TEST_F(MainWindowTest, AWindowFreedWithAButtonHeldLeavesNoPressBehind) {
 TEST_F(MainWindowTest, RestoreLaysTheTreeOutAgain) {
     // A box of element 2 over an empty place, on the treebox's pixels only,
     // not in the picture.
+    form->makePicture();
     form->drawElementBox(form->treebox->Canvas(), 200, 300, 2);
     ASSERT_EQ(treePixel(200, 300), clBlack);
     ASSERT_EQ(treePixel(205, 310), ColorToRGB(clViewFace));

@@ -104,6 +104,31 @@ struct TreePicture : MainWindow {
     }
 };
 
+// Until the picture first changes the window holds no picture of the tree:
+// the treebox draws it from the records, a band of rows at a time, in every
+// paint. What it shows is the very picture that is made at the first change:
+// boxes, both kinds of connector, the mark and the free column, whichever
+// band each falls in.
+TEST_F(TreePicture, BeforeItsFirstChangeThePictureIsDrawnFromTheRecords) {
+    ASSERT_EQ(form->treeBitmap, nullptr);
+    take(placeChildA, 1, 2);
+    take(placeChildA, 1, 3);
+    take(placeChildA, 2, 4);
+    form->treebox->Invalidate();
+    simulate::processEvents();
+    ASSERT_EQ(form->treeBitmap, nullptr);
+    const std::vector<TColor> fromRecords = treeScreen();
+    ASSERT_EQ(treePixel(57, 15), clBlack) << "the connector from 1 to 2 is drawn";
+
+    ASSERT_TRUE(form->makePicture());
+    EXPECT_FALSE(form->makePicture()) << "one picture, made once";
+    simulate::processEvents();
+    EXPECT_EQ(pixelsDiffering(simulate::canvasPixels(*form->treeBitmap->Canvas()), fromRecords), 0u)
+        << "device pixels of the picture unlike the treebox drawn from the records";
+    EXPECT_EQ(pixelsDiffering(treeScreen(), fromRecords), 0u);
+    EXPECT_TRUE(form->treebox->Canvas()->Shows(*form->treeBitmap)) << "the treebox holds a copy of the picture";
+}
+
 TEST_F(TreePicture, WorkedExampleGivesThePlacesOfThePart) {
     buildWorkedExample();
     EXPECT_EQ(elements[1].x, 1u);
@@ -169,6 +194,8 @@ TEST_F(TreePicture, FreeColumnHoldsTheFirst23FreeElementsOnly) {
         EXPECT_EQ(elements[n].x, 0u) << n;
         EXPECT_EQ(elements[n].y, 0u) << n;
     }
+    // As the first paint shows it, and as the picture holds it once made.
+    form->makePicture();
     const Pixel px = bitmap();
     for (uint32_t n = 2; n <= 24; ++n) {
         const int t = 30 * static_cast<int>(n - 2) + 5;
