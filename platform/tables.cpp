@@ -286,9 +286,12 @@ public:
     }
 };
 
-QAccessibleInterface* lineFactory(const QString&, QObject* object) {
-    auto* line = dynamic_cast<LineText*>(object);
-    return line != nullptr ? new LineAccessible(line) : nullptr;
+// The window is a frame to a screen reader, as the program's main window is,
+// whose title is said when it comes up; the line is static text.
+QAccessibleInterface* tableWindowFactory(const QString&, QObject* object) {
+    if (auto* line = dynamic_cast<LineText*>(object)) return new LineAccessible(line);
+    if (auto* frame = dynamic_cast<TableFrame*>(object)) return new QAccessibleWidget(frame, QAccessible::Window);
+    return nullptr;
 }
 
 }  // namespace
@@ -354,8 +357,8 @@ TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
 
-    static const bool lineFactoryInstalled = (QAccessible::installFactory(lineFactory), true);
-    (void)lineFactoryInstalled;
+    static const bool factoryInstalled = (QAccessible::installFactory(tableWindowFactory), true);
+    (void)factoryInstalled;
     impl_->line = new LineText;
     impl_->lineArea = new QScrollArea(frame);
     impl_->lineArea->setWidget(impl_->line);
@@ -405,10 +408,9 @@ TTableWindow::~TTableWindow() {
 int TTableWindow::RowCount() const { return impl_->model->rowCount({}); }
 int TTableWindow::ColumnCount() const { return impl_->model->columnCount({}); }
 
-void TTableWindow::SetCaption(const std::string& caption) {
-    impl_->frame->setWindowTitle(qs(caption));
-    impl_->view->setAccessibleName(qs(caption));
-}
+void TTableWindow::SetCaption(const std::string& caption) { impl_->frame->setWindowTitle(qs(caption)); }
+
+void TTableWindow::SetTableName(const std::string& name) { impl_->view->setAccessibleName(qs(name)); }
 
 void TTableWindow::SetFont(const TFont& font) {
     const QFont& f = toQFont(font);

@@ -35,7 +35,10 @@ public:
 
     int RowCount() const;
     int ColumnCount() const;
+    // The window's title, and the table's own name to a screen reader, which
+    // hears the title first when the window comes up.
     void SetCaption(const std::string& caption);
+    void SetTableName(const std::string& name);
     // The font of the line, the headers and the cells.
     void SetFont(const TFont& font);
 

@@ -877,6 +877,10 @@ ein Name auch mit einem Bindestrich beginnen).</translation>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>one row per element</source>
+        <translation>eine Zeile je Element</translation>
+    </message>
 </context>
 <context>
     <name>scan</name>

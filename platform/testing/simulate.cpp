@@ -265,6 +265,8 @@ TAccessibleTable accessibleTable(const TTableWindow& window) {
     if (a == nullptr) return t;
     t.isTable = a->role() == QAccessible::Table;
     t.name = a->text(QAccessible::Name).toStdString();
+    if (QAccessibleInterface* w = QAccessible::queryAccessibleInterface(tableViewOf(window)->window()))
+        t.inAWindow = w->role() == QAccessible::Window;
     if (QAccessibleTableInterface* table = a->tableInterface()) {
         t.rows = table->rowCount();
         t.columns = table->columnCount();

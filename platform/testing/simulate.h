@@ -88,6 +88,7 @@ struct TAccessibleTable {
     bool isTable = false;
     std::string name;
     int rows = 0, columns = 0;
+    bool inAWindow = false;  // its top-level is a window (a frame) to a screen reader
 };
 TAccessibleTable accessibleTable(const TTableWindow& window);
 TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column);

@@ -70,7 +70,8 @@ TEST_F(RecordsWindow, IsATableToAScreenReaderWithHeadersAndChangedCells) {
     dragOnto(2, 1);
     const simulate::TAccessibleTable t = simulate::accessibleTable(table());
     EXPECT_TRUE(t.isTable);
-    EXPECT_EQ(t.name, "Norvant records");
+    EXPECT_TRUE(t.inAWindow);
+    EXPECT_EQ(t.name, "one row per element") << "the window's title, heard first, is not said again";
     EXPECT_EQ(t.rows, 50);
     EXPECT_EQ(t.columns, 8);
 
