@@ -136,9 +136,10 @@ void TForm1::FormCreate(TObject*) {
     editMode = emPlaceA;
     showStatus();
     scanMove = smChild;
-    // The keys start in the tree picture, on element 1.
+    // The keys start in the tree picture, on element 1, which a screen reader
+    // hears as the focused item once the window comes up.
     focusOn(treebox);
-    showKeyMarks();
+    keepKeyFocus();
     setUpFiles();
 }
 

@@ -59,8 +59,10 @@ TEST_F(MainWindowTest, StartState) {
     EXPECT_EQ(freeCount, 49u);
     EXPECT_EQ(form->treebox->Width(), 505);
     EXPECT_EQ(form->treebox->Height(), 700);
-    // Nothing has changed the picture yet: the window holds none of it.
+    // Nothing has changed the picture yet: the window holds none of it. The
+    // keys are on element 1 all the same, the item a screen reader hears.
     EXPECT_EQ(form->treeBitmap, nullptr);
+    EXPECT_EQ(form->treebox->Accessible.focusedItem, 0);
     EXPECT_EQ(form->Caption(), "Norvant");
     EXPECT_EQ(form->ClientWidth(), 979);
     EXPECT_EQ(form->ClientHeight(), 730);
