@@ -161,7 +161,10 @@ TControlWidget::TControlWidget(TControl* control, QWidget* parent) : QWidget(par
 
 // A widget that goes while it holds a press (its window closed with a button
 // down) leaves no holder behind: the next press elsewhere must not tell it.
+// Nor does one that goes while the mouse is known to be over it from a stray
+// move: the next stray move must not tell it that the mouse left.
 TControlWidget::~TControlWidget() {
+    if (strayHover_ == this) strayHover_ = nullptr;
     if (pressHolder_ != this) return;
     pressHolder_ = nullptr;
     heldButtons_ = Qt::NoButton;
