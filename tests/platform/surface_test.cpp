@@ -2,12 +2,16 @@
 // window.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/forms.h"
 #include "platform/testing/simulate.h"
+#include "platform/widget.h"
 
 namespace {
 
@@ -300,3 +304,46 @@ INSTANTIATE_TEST_SUITE_P(Bands, WindowDrawing,
                          [](const ::testing::TestParamInfo<Drawing>& i) { return std::to_string(i.index); });
 
 }  // namespace
+
+// For a while after a release the toolkit may still send moves to the control
+// that was pressed, wherever the mouse is; such a move tells the control that
+// the mouse is really over. Once that control has gone with its window, the
+// next such move, in another window, tells it nothing.
+TEST(StrayMove, AControlThatWentWithItsWindowIsToldNothingMore) {
+    const auto strayMove = [](TControl* to, QPoint at) {
+        QWidget* w = to->Widget();
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const auto makeForm = [] {
+        auto* form = new TForm;
+        form->SetClientWidth(300);
+        form->SetClientHeight(100);
+        return form;
+    };
+    TForm* first = makeForm();
+    auto* pressed = new TPaintBox(first);
+    pressed->SetBounds(0, 0, 50, 50);
+    auto* other = new TPaintBox(first);
+    other->SetBounds(100, 0, 50, 50);
+    int entered = 0;
+    other->OnMouseEnter = [&entered](TObject*) { ++entered; };
+    first->Show();
+    simulate::processEvents();
+    strayMove(pressed, QPoint(120, 10));  // over the other box, in the pressed one's coordinates
+    ASSERT_EQ(entered, 1) << "the box under the mouse is told";
+    FreeForm(first);
+
+    TForm* second = makeForm();
+    auto* box = new TPaintBox(second);
+    box->SetBounds(0, 0, 50, 50);
+    std::vector<std::pair<int, int>> moves;
+    box->OnMouseMove = [&moves](TObject*, TShiftState, int x, int y) { moves.emplace_back(x, y); };
+    second->Show();
+    simulate::processEvents();
+    moves.clear();  // the test library's own pointer, seen as the window came up
+    strayMove(box, QPoint(10, 20));
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{10, 20}}));
+    FreeForm(second);
+}
