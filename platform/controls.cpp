@@ -326,15 +326,8 @@ void TControlWidget::paintOver(QPainter& p, const QRect& area) {
             fillSolid(p, b, band.solid);
         else
             showInBands(p, b, band.image, band.image.rect());
-        if (TSurface::recordText) {
-            std::vector<TSurface::TextCell>& shown = control_->surface_->overCells;
-            for (const TSurface::TextCell& c : band.textCells) {
-                const bool known = std::any_of(shown.begin(), shown.end(), [&](const TSurface::TextCell& d) {
-                    return d.cell == c.cell && d.color == c.color;
-                });
-                if (!known) shown.push_back(c);
-            }
-        }
+        if (TSurface::recordText)
+            for (const TSurface::TextCell& c : band.textCells) TSurface::listOnce(control_->surface_->overCells, c);
     }
     inPaint_ = false;
 }
@@ -822,9 +815,7 @@ void TPaintBox::PaintOver(TCanvas* canvas) {
 void TPaintBox::SetRetainsPixels(bool v) {
     if (v == retains_) return;
     retains_ = v;
-    TSurface* s = Surface();
-    s->endPainting();
-    s->resize(v ? Width() : 0, v ? Height() : 0);
+    Surface()->resize(v ? Width() : 0, v ? Height() : 0);
     if (v)
         Widget()->update();
     else

@@ -295,10 +295,13 @@ void TSurface::changed(const QRect& device) {
 // A text drawn again in the same cell and colour (a control that keeps no
 // pixels draws a text that crosses two of its bands in both) is listed once.
 void TSurface::addTextCell(const QRect& cell, TColor color) {
-    if (cell.isEmpty()) return;
-    const bool known = std::any_of(textCells.begin(), textCells.end(),
-                                   [&](const TextCell& c) { return c.cell == cell && c.color == color; });
-    if (!known) textCells.push_back({cell, color});
+    if (!cell.isEmpty()) listOnce(textCells, {cell, color});
+}
+
+void TSurface::listOnce(std::vector<TextCell>& cells, const TextCell& c) {
+    const bool known = std::any_of(cells.begin(), cells.end(),
+                                   [&](const TextCell& d) { return d.cell == c.cell && d.color == c.color; });
+    if (!known) cells.push_back(c);
 }
 
 void TSurface::dropTextCellsIn(const QRect& region) {

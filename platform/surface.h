@@ -90,6 +90,8 @@ public:
     // showed in the paints since the over area was last set.
     std::vector<TextCell> overCells;
     void addTextCell(const QRect& cell, TColor color);
+    // Adds c to cells unless it is listed there already, cell and colour.
+    static void listOnce(std::vector<TextCell>& cells, const TextCell& c);
     void dropTextCellsIn(const QRect& region);
     void copyTextCells(const TSurface& from, const QRect& source, QPoint to);
 

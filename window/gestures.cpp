@@ -137,6 +137,7 @@ void TForm1::treeboxMouseMove(TObject*, TShiftState, int X, int Y) {
             return;
         }
         case dsPressed:
+            makePicture();  // the drag box is drawn over the picture
             drawDragBox(X, Y);
             dragState = dsDragging;
             return;

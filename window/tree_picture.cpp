@@ -263,7 +263,6 @@ void TForm1::drawDragBox(int x, int y) {
     const int left = x - dragOffsetX;
     const int top = y - dragOffsetY;
     dragRect = Rect(left, top, left + boxWidth, top + boxHeight);
-    makePicture();
     treebox->SetOverArea(dragRect);
 }
 
