@@ -348,11 +348,12 @@ void TTableWindow::Impl::runAfterEvents(TableFrame* f) {
     afterEvents.clear();
 }
 
-TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>()) {
+TTableWindow::TTableWindow(int rows, int columns, const TFont& font) : impl_(std::make_unique<Impl>()) {
     QWidget* parent = Application->MainForm() != nullptr ? Application->MainForm()->Widget() : nullptr;
     auto* frame = new TableFrame(parent);
     frame->owner = this;
     impl_->frame = frame;
+    frame->setFont(toQFont(font));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
@@ -392,6 +393,7 @@ TTableWindow::TTableWindow(int rows, int columns) : impl_(std::make_unique<Impl>
     impl_->corner = new CornerCaption(frame);
     if (auto* button = impl_->view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         button->installEventFilter(impl_->corner);
+    SetFont(font);
 }
 
 TTableWindow::~TTableWindow() {

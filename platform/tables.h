@@ -28,7 +28,11 @@ struct TTableCell {
 
 class TTableWindow : public TObject {
 public:
-    TTableWindow(int rows, int columns);
+    // The font is the line's, the headers' and the cells' from the start:
+    // the widgets measure themselves as they are made, and a font set only
+    // afterwards would have them load and measure the toolkit's default
+    // face first, in vain.
+    TTableWindow(int rows, int columns, const TFont& font);
     ~TTableWindow() override;
     TTableWindow(const TTableWindow&) = delete;
     TTableWindow& operator=(const TTableWindow&) = delete;
@@ -39,7 +43,7 @@ public:
     // hears the title first when the window comes up.
     void SetCaption(const std::string& caption);
     void SetTableName(const std::string& name);
-    // The font of the line, the headers and the cells.
+    // Changes the font of the line, the headers and the cells.
     void SetFont(const TFont& font);
 
     // The headers: a column's caption; a row's caption as shown and the name

@@ -45,10 +45,9 @@ std::string widestText(const recordTable::TTexts& texts, TField f) {
 
 }  // namespace
 
-TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCount) {
+TRecordsView::TRecordsView(TForm1* form) : form_(form), table_(maxElement, fdCount, controlTable::formFont()) {
     table_.SetCaption(catalogue::tr(NV_TEXT("records", "Norvant records")));
     table_.SetTableName(catalogue::tr(NV_TEXT("records", "one row per element")));
-    table_.SetFont(controlTable::formFont());
     table_.SetCornerHeader(recordTable::elementHeader);
     for (uint8_t f = 0; f < fdCount; ++f) table_.SetColumnHeader(f, recordTable::fieldHeader(static_cast<TField>(f)));
     for (TElementNr n = 1; n <= maxElement; ++n)
