@@ -739,10 +739,18 @@ void TControl::SetShowHint(bool v) {
     SetHint(hint_);
 }
 
+namespace {
+
+// A rectangle of the control, as Qt counts its corners.
+QRect area(const TRect& a) { return QRect(QPoint(a.left, a.top), QPoint(a.right - 1, a.bottom - 1)); }
+
+}  // namespace
+
 void TControl::Invalidate() { widget_->requestFullPaint(); }
 
+void TControl::Invalidate(const TRect& r) { widget_->drawn(area(r)); }
+
 void TControl::SetOverArea(const TRect& r) {
-    auto area = [](const TRect& a) { return QRect(QPoint(a.left, a.top), QPoint(a.right - 1, a.bottom - 1)); };
     // Two places that overlap, as those of a box moved by a few pixels, are
     // shown again as the one rectangle around both: hardly more pixels, and
     // one rectangle for the screen instead of the pieces of two.
@@ -761,7 +769,6 @@ void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void TControl::SetFocusMarks(const TRect& dotted, const TRect& frame) {
     if (dotted == dottedMark_ && frame == frameMark_) return;
-    auto area = [](const TRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); };
     if (owner_ != nullptr && owner_->MarksShown()) {
         widget_->update(area(dottedMark_));
         widget_->update(area(frameMark_));

@@ -96,6 +96,10 @@ public:
 
     // Asks for the whole control to be drawn again through its paint hook.
     void Invalidate();
+    // Asks for the part r of a control that keeps no pixels to be drawn
+    // again through its paint hook (on one that keeps them it is shown again
+    // as it is).
+    void Invalidate(const TRect& r);
 
     // A drawing over the control's pixels, on the screen only: while the
     // over area is not empty, every paint event shows there the surface's

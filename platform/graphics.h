@@ -55,6 +55,10 @@ struct TRect {
 };
 
 inline TRect Rect(int32_t l, int32_t t, int32_t r, int32_t b) { return TRect{l, t, r, b}; }
+// Whether two rectangles share a pixel.
+inline bool Meets(const TRect& a, const TRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 using TFontStyles = uint8_t;
 constexpr TFontStyles fsBold = 1;

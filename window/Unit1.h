@@ -107,11 +107,10 @@ public:
     };
     TDrawnElement drawnElements[tree_unit::maxElement + 1]{};
     bool drawnKept = false;
-    // The four texts of each line the journal view shows, as last drawn, the
-    // first line first; drawJournal draws anew only the lines whose texts
-    // changed while journalKept says this holds.
+    // The four texts of each line the journal view shows, as it was last
+    // asked to show them, the first line first; drawJournal has only the
+    // lines whose texts changed drawn again.
     std::vector<std::array<std::string, 4>> journalDrawn;
-    bool journalKept = false;
     TEditMode editMode = emNone;
     bool overviewShown = false;  // the element overview covers the tree picture
 
@@ -143,7 +142,6 @@ public:
     void hideDragBox();
     TElementNr elementAt(int x, int y) const;
     void clearTreeBitmap();
-    void clearPaintBox(TPaintBox* box);
     void clearView(TCanvas* canvas, int width, int height);
     void frameControl(TControl* control);
 

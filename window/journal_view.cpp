@@ -49,41 +49,19 @@ std::string TForm1::journalLine(uint16_t i) const {
 }
 
 // Lists the entries: the action at the left, then the element, the reference
-// and the link mark, each ending at its own column. Where the view holds the
-// last listing, only the lines whose texts changed are wiped and written
-// again; else the whole view is. A line's texts stay inside its strip, so
-// this gives the very pixels of the whole view drawn anew.
+// and the link mark, each ending at its own column. The view keeps no pixels:
+// its paint draws the lines that meet the band being painted, and a change
+// asks for the strips of the lines whose texts changed to be drawn again. A
+// line's texts stay inside its strip, so the strips are all that changes.
 void TForm1::drawJournal() {
-    TCanvas* canvas = actionbox->Canvas();
-    if (!journalKept) {
-        clearPaintBox(actionbox);
-        journalDrawn.clear();
-        journalKept = true;
-    } else {
-        canvas->Pen.Color = clViewInk;
-        canvas->Font.Name = fontName;
-        canvas->Font.Height = viewFontHeight;
-        canvas->Font.Style = 0;
-        canvas->Font.Color = clViewInk;
-    }
     const size_t lines = std::max<size_t>(journalTop, journalDrawn.size());
     journalDrawn.resize(lines);
     for (uint16_t i = 1; i <= lines; ++i) {
         const std::array<std::string, 4> texts = i <= journalTop ? journalTexts(i) : std::array<std::string, 4>{};
         std::array<std::string, 4>& drawn = journalDrawn[i - 1];
         if (drawn == texts) continue;
-        canvas->Brush.Color = clViewFace;
-        canvas->Brush.Style = bsSolid;
-        // A line drawn before is wiped; one beyond the last listing is blank.
-        if (drawn != std::array<std::string, 4>{}) canvas->FillRect(journalLineRect(i));
         drawn = texts;
-        if (i > journalTop) continue;
-        const int y = lineHeight * (i - 1);
-        const auto& [action, number, ref, link] = texts;
-        canvas->TextOut(actionLeft, y, action);
-        canvas->TextOut(numberRight - canvas->TextWidth(number), y, number);
-        canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
-        canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
+        actionbox->Invalidate(journalLineRect(i));
     }
     journalDrawn.resize(journalTop);
     if (focusStop == actionbox) {
@@ -93,10 +71,22 @@ void TForm1::drawJournal() {
     actionbox->AccessibleChanged();
 }
 
-// The whole view is drawn anew: it has been shown again or its colours changed.
+// The band of the view being painted (the canvas's clip rectangle): the
+// background, and the lines that meet it.
 void TForm1::actionboxPaint(TObject*) {
-    journalKept = false;
-    drawJournal();
+    TCanvas* canvas = actionbox->Canvas();
+    clearView(canvas, actionbox->Width(), actionbox->Height());
+    const TRect band = canvas->ClipRect();
+    for (uint16_t i = 1; i <= journalTop; ++i) {
+        const TRect strip = journalLineRect(i);
+        if (!Meets(strip, band)) continue;
+        const int y = strip.top;
+        const auto& [action, number, ref, link] = journalTexts(i);
+        canvas->TextOut(actionLeft, y, action);
+        canvas->TextOut(numberRight - canvas->TextWidth(number), y, number);
+        canvas->TextOut(refRight - canvas->TextWidth(ref), y, ref);
+        canvas->TextOut(linkRight - canvas->TextWidth(link), y, link);
+    }
 }
 
 void TForm1::startBtnClick(TObject*) {

@@ -130,6 +130,9 @@ void TForm1::FormCreate(TObject*) {
     rules::layOutPicture();
     // Until the picture first changes, the treebox draws it from the records.
     treebox->SetRetainsPixels(false);
+    // The journal view is drawn from the journal in every paint: it keeps no
+    // pixels of its own.
+    actionbox->SetRetainsPixels(false);
     menuBtn->Canvas()->Font.Name = fontName;
     menuBtn->Canvas()->Font.Height = 20;
     menuBtn->PressBtn(0);
@@ -194,7 +197,7 @@ void TForm1::initBtnClick(TObject*) {
     // button never shows a state the journal does not have.
     startBtn->SetDown(false);
     drawTree();
-    clearPaintBox(actionbox);
+    actionbox->Invalidate();
     journalDrawn.clear();
     actionbox->AccessibleChanged();
     showStatus();

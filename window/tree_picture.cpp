@@ -61,10 +61,6 @@ TRect lineRect(int x0, int y0, int x1, int y1) {
     return Rect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
 }
 
-bool meets(const TRect& a, const TRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 }  // namespace
 
 // n's box and its connector as they are drawn: the connector to the previous
@@ -157,7 +153,7 @@ void TForm1::paintTreeBand(TCanvas* canvas) {
     const TRect band = canvas->ClipRect();
     for (TElementNr m : pictureOrder()) {
         const TDrawnElement d = elementDrawing(m);
-        if (meets(band, d.box) || meets(band, d.connector)) drawElementOn(canvas, m);
+        if (Meets(band, d.box) || Meets(band, d.connector)) drawElementOn(canvas, m);
     }
 }
 
@@ -214,7 +210,7 @@ void TForm1::drawPicture() {
             if (!coveredByCopy(r)) canvas->FillRect(r);
         for (TElementNr m : order) {
             bool redraw = false;
-            for (const TRect& r : changed) redraw = redraw || meets(r, next[m].box) || meets(r, next[m].connector);
+            for (const TRect& r : changed) redraw = redraw || Meets(r, next[m].box) || Meets(r, next[m].connector);
             if (!redraw) continue;
             if (aside[m]) {
                 canvas->CopyRect(next[m].box, *aside[m]->Canvas(), Rect(0, 0, aside[m]->Width(), aside[m]->Height()));
@@ -280,10 +276,8 @@ void TForm1::clearTreeBitmap() {
     canvas->FillRect(Rect(0, 0, treeBitmap->Width(), treeBitmap->Height()));
 }
 
-// The whole box in the background colour, the canvas readied for text.
-void TForm1::clearPaintBox(TPaintBox* box) { clearView(box->Canvas(), box->Width(), box->Height()); }
-
-// The same for a canvas that draws on a view of that size.
+// The whole of a view of that size in the background colour, the canvas
+// readied for text.
 void TForm1::clearView(TCanvas* canvas, int width, int height) {
     canvas->Brush.Color = clViewFace;
     canvas->Brush.Style = bsSolid;

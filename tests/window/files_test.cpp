@@ -25,10 +25,7 @@ class FileWindow : public MainWindow {
 protected:
     Shown shown() {
         simulate::processEvents();
-        Shown s{treeScreen(), {}, {}, records()};
-        TCanvas* c = form->actionbox->Canvas();
-        for (int y = 0; y < form->actionbox->Height(); ++y)
-            for (int x = 0; x < form->actionbox->Width(); ++x) s.journal.push_back(c->Pixel(x, y));
+        Shown s{treeScreen(), simulate::screenPixels(form, form->actionbox), {}, records()};
         for (TControl* t : {form->marktext, form->xtext, form->ytext, form->parenttext, form->childtext, form->nexttext,
                             form->previoustext, form->freeText})
             s.panel.push_back(t->Caption());

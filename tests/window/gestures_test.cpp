@@ -22,11 +22,11 @@ uint32_t freeRecords() {
 
 // The ink of a journal line's action text, left-aligned at x = 5 on the line's
 // top, compared with the same text drawn in the journal's font.
-void expectActionText(TCanvas& journalCanvas, uint16_t line, const std::string& text) {
+void expectActionText(const ShownPixels& journalView, uint16_t line, const std::string& text) {
     const Sample want = sample(text);
     ASSERT_FALSE(want.ink.rows.empty()) << "the journal's font draws nothing";
     const int y = 20 * (line - 1);
-    const Ink got = inkIn(journalCanvas, 0, y, 55, y + 20);
+    const Ink got = inkIn(journalView, 0, y, 55, y + 20);
     EXPECT_EQ(got.rows, want.ink.rows) << "action text of line " << line << " is not \"" << text << "\"";
     EXPECT_EQ(got.left - 5, want.ink.left);
     EXPECT_EQ(got.top - y, want.ink.top);
@@ -52,17 +52,6 @@ struct GestureTest : MainWindow {
         const TRect r = form->elementRect(s);
         drag(r.left + ox, r.top + oy, x, y);
     }
-    // Marks a region of the journal view, which then no longer holds the
-    // listing it last drew, so that a redraw shows as the mark's removal.
-    static constexpr TColor scribble = 0x00FF00FF;
-    void scribbleOnJournal() {
-        TCanvas* c = form->actionbox->Canvas();
-        c->Brush.Style = bsSolid;
-        c->Brush.Color = scribble;
-        c->FillRect(Rect(100, 600, 120, 620));
-        form->journalKept = false;
-    }
-    bool journalRedrawn() { return journalPixel(110, 610) == ColorToRGB(clViewFace); }
     // Whether the screen shows exactly the tree picture, every device pixel
     // of it, no drag box on it.
     bool screenShowsTreeBitmap() { return treeScreen() == simulate::canvasPixels(*form->treeBitmap->Canvas()); }
@@ -98,7 +87,7 @@ TEST_P(GesturePlace, DropsTheFreeElementAndListsTheEdit) {
     EXPECT_EQ(message(), "");
     ASSERT_EQ(journalTop, 3u);
     EXPECT_EQ(journal[3].element, c.mode == emReplace ? c.target : 4u);
-    expectActionText(*form->actionbox->Canvas(), 3, c.action);
+    expectActionText(journalShown(), 3, c.action);
     // The element's box stands at its new place on the screen.
     const TRect r = form->elementRect(4);
     EXPECT_LT(elements[4].x, freeColumn);
@@ -126,7 +115,6 @@ struct RefusalCase {
     uint32_t source;
     uint32_t target;
     catalogue::TText message;
-    bool journalRedrawn;  // a drop that was taken but refused redraws the journal view
 };
 
 struct GestureRefusal : GestureTest, ::testing::WithParamInterface<RefusalCase> {};
@@ -137,7 +125,6 @@ TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
     chooseMode(c.mode);
     const std::vector<Rec> before = records();
     const uint16_t top = journalTop;
-    scribbleOnJournal();
 
     switch (c.act) {
         case Act::dragOnto: dragOnto(c.source, c.target); break;
@@ -158,28 +145,27 @@ TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
     EXPECT_EQ(freeCount, 47u);
     EXPECT_EQ(form->freeText->Caption(), "47");
     EXPECT_EQ(journalTop, top);
-    EXPECT_EQ(journalRedrawn(), c.journalRedrawn);
     EXPECT_TRUE(screenShowsTreeBitmap());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GestureRefusal,
     ::testing::Values(
-        RefusalCase{"PlaceAPressOnElementOne", emPlaceA, Act::dragOnto, 1, 2, msgNotForRoot, false},
-        RefusalCase{"PlaceBPressOnElementOne", emPlaceB, Act::dragOnto, 1, 2, msgNotForRoot, false},
-        RefusalCase{"PlaceChildAPressOnElementOne", emPlaceChildA, Act::dragOnto, 1, 2, msgNotForRoot, false},
-        RefusalCase{"PlaceChildBPressOnElementOne", emPlaceChildB, Act::dragOnto, 1, 2, msgNotForRoot, false},
-        RefusalCase{"ReplacePressOnElementOne", emReplace, Act::dragOnto, 1, 2, msgNotForRoot, false},
+        RefusalCase{"PlaceAPressOnElementOne", emPlaceA, Act::dragOnto, 1, 2, msgNotForRoot},
+        RefusalCase{"PlaceBPressOnElementOne", emPlaceB, Act::dragOnto, 1, 2, msgNotForRoot},
+        RefusalCase{"PlaceChildAPressOnElementOne", emPlaceChildA, Act::dragOnto, 1, 2, msgNotForRoot},
+        RefusalCase{"PlaceChildBPressOnElementOne", emPlaceChildB, Act::dragOnto, 1, 2, msgNotForRoot},
+        RefusalCase{"ReplacePressOnElementOne", emReplace, Act::dragOnto, 1, 2, msgNotForRoot},
         // Had the press armed the drag, the drop onto 1 would show its own message.
-        RefusalCase{"ReplacePressOnAUsedElement", emReplace, Act::dragOnto, 2, 1, msgNotFree, false},
-        RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot, true},
-        RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot, true},
-        RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot, false},
-        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone, false},
-        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone, false},
-        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone, false},
-        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone, false},
-        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone, false}),
+        RefusalCase{"ReplacePressOnAUsedElement", emReplace, Act::dragOnto, 2, 1, msgNotFree},
+        RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot},
+        RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot},
+        RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot},
+        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone},
+        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone},
+        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone},
+        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone},
+        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drop-corner rule ----------------------------------------------------
@@ -306,7 +292,7 @@ TEST_F(GestureTest, DeleteTakesTheSubtreeOffThePictureAndListsIt) {
     EXPECT_EQ(treePixel(childPlace.left, childPlace.top + 10), ColorToRGB(clViewFace));
     EXPECT_EQ(freeCount, 46u) << "a deleted element is held by the journal, not freed";
     ASSERT_EQ(journalTop, 4u);
-    expectActionText(*form->actionbox->Canvas(), 4, "del");
+    expectActionText(journalShown(), 4, "del");
 }
 
 TEST_F(GestureTest, MarkPressesMoveOrClearTheMarkAndScanWalksOnFromIt) {
@@ -389,7 +375,6 @@ TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
     ASSERT_EQ(shape(), "1(2(4(5)) 3)");
     const std::vector<Rec> before = records();
     chooseMode(mode);
-    scribbleOnJournal();
 
     dragOnto(2, target);
 
@@ -397,7 +382,6 @@ TEST_P(GestureOwnSubtree, RefusesTheDropAndLeavesEverythingAsItWas) {
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, 4u);
     EXPECT_EQ(freeCount, 45u);
-    EXPECT_TRUE(journalRedrawn());
     EXPECT_TRUE(screenShowsTreeBitmap()) << "the release redraws the tree over the drag box";
 }
 
@@ -501,13 +485,11 @@ TEST_F(GestureTest, ADropBeyondTheTreesPartOfTheGridIsRefused) {
     for (uint32_t n = 2; n <= 7; ++n) build(emPlaceChildA, n, n - 1);
     ASSERT_EQ(elements[7].x, treeColumns);
     const std::vector<Rec> before = records();
-    scribbleOnJournal();
     dragOnto(8, 7);
     const std::string refusal = catalogue::tr(msgOffGrid);
     EXPECT_EQ(message(), refusal);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(journalTop, 6u);
-    EXPECT_TRUE(journalRedrawn()) << "the drop met its target";
     EXPECT_TRUE(screenShowsTreeBitmap());
     TCanvas* c = form->treeBitmap->Canvas();
     c->Font = form->msglabel->Font();
@@ -590,8 +572,8 @@ TEST_F(GestureTest, SecondButtonDuringADeletePressDeletesNothingMore) {
 
     ASSERT_EQ(journalTop, 3u);
     EXPECT_EQ(journal[3].element, 2u);
-    expectActionText(*form->actionbox->Canvas(), 3, "del");
-    EXPECT_TRUE(inkIn(*form->actionbox->Canvas(), 0, 60, 190, 100).rows.empty()) << "one del line only";
+    expectActionText(journalShown(), 3, "del");
+    EXPECT_TRUE(inkIn(journalShown(), 0, 60, 190, 100).rows.empty()) << "one del line only";
 
     clickButton(form->purgeBtn);
     EXPECT_EQ(freeCount, freeRecords());

@@ -20,7 +20,10 @@ struct Ink {
 
 inline bool isDark(TColor c) { return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 0x90; }
 
-inline Ink inkIn(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
+// Of any pixels read as a canvas's are, Pixel(x, y) in layout pixels: a
+// canvas, or what the screen shows of a control (ShownPixels).
+template <class Pixels>
+Ink inkIn(const Pixels& canvas, int x0, int y0, int x1, int y1) {
     Ink ink;
     int right = -1, bottom = -1;
     for (int y = y0; y < y1; ++y)

@@ -27,7 +27,7 @@ constexpr Column columns[4] = {{"action", 0, 55, 5, false},
                                {"link", 165, 190, 180, true}};
 
 struct JournalView : MainWindow {
-    TCanvas& view() { return *form->actionbox->Canvas(); }
+    ShownPixels view() const { return journalShown(); }
 
     // Line i shows the text in the column: the same ink as the sample, with
     // its cell's top at 20 * (i - 1) and its left edge or right end at the
@@ -56,9 +56,10 @@ struct JournalView : MainWindow {
     }
     bool blankFrom(int y) { return inkIn(view(), 0, y, form->actionbox->Width(), form->actionbox->Height()).empty(); }
     bool wholeViewIsBackground() {
+        const ShownPixels shown = view();
         for (int y = 0; y < form->actionbox->Height(); ++y)
             for (int x = 0; x < form->actionbox->Width(); ++x)
-                if (view().Pixel(x, y) != ColorToRGB(clViewFace)) return false;
+                if (shown.Pixel(x, y) != ColorToRGB(clViewFace)) return false;
         return true;
     }
 

@@ -195,8 +195,9 @@ TEST_F(MainWindowTest, InitPutsTheTreeBackAndBlanksTheJournal) {
     form->drawJournal();
     form->markElement(2);
     int lines = 0;
+    const ShownPixels before = journalShown();
     for (int x = 0; x < 190; ++x)
-        for (int y = 0; y < 20; ++y) lines += form->actionbox->Canvas()->Pixel(x, y) != ColorToRGB(clViewFace);
+        for (int y = 0; y < 20; ++y) lines += before.Pixel(x, y) != ColorToRGB(clViewFace);
     ASSERT_GT(lines, 0);
     clickButton(form->initBtn);
     EXPECT_EQ(status(), (Status{"1", "1", "1", "0", "0", "0", "0", "49"}));
@@ -205,9 +206,9 @@ TEST_F(MainWindowTest, InitPutsTheTreeBackAndBlanksTheJournal) {
     EXPECT_EQ(treePixel(70, 5), ColorToRGB(clViewFace));  // box 2 is back in the free column
     EXPECT_EQ(treePixel(460, 5), clBlack);
     ASSERT_EQ(journalPixel(10, 10), ColorToRGB(clViewFace));
+    const ShownPixels after = journalShown();
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 190; ++x)
-            ASSERT_EQ(form->actionbox->Canvas()->Pixel(x, y), ColorToRGB(clViewFace)) << x << "," << y;
+        for (int x = 0; x < 190; ++x) ASSERT_EQ(after.Pixel(x, y), ColorToRGB(clViewFace)) << x << "," << y;
 }
 
 TEST_F(MainWindowTest, MenuShowsItsCaptionsWithPlaceADown) {

@@ -51,6 +51,21 @@ struct TRepeatableChoices {
     }
 };
 
+// What the screen shows of a control once the pending repaints are done, read
+// as a canvas is: layout pixel (x, y) is the first of its device pixels.
+class ShownPixels {
+public:
+    ShownPixels(TForm* form, const TControl* control)
+        : k_(simulate::scale()), width_(control->Width()), pixels_(simulate::screenPixels(form, control)) {}
+    TColor Pixel(int x, int y) const {
+        return pixels_[static_cast<size_t>(y) * k_ * width_ * k_ + static_cast<size_t>(x) * k_];
+    }
+
+private:
+    int k_, width_;
+    std::vector<TColor> pixels_;
+};
+
 struct MainWindow : ::testing::Test {
     TForm1* form = nullptr;
 
@@ -112,6 +127,8 @@ struct MainWindow : ::testing::Test {
     TColor journalPixel(int x, int y) {
         return simulate::screenPixel(form, form->actionbox->Left() + x, form->actionbox->Top() + y);
     }
+    // What the screen shows of the journal view, read in layout pixels.
+    ShownPixels journalShown() const { return ShownPixels(form, form->actionbox); }
     std::string message() const { return form->msglabel->Caption(); }
     // Every device pixel that the screen shows of the treebox, row by row.
     std::vector<TColor> treeScreen() const { return simulate::screenPixels(form, form->treebox); }
