@@ -417,6 +417,10 @@ void TTableWindow::SetTableName(const std::string& name) { impl_->view->setAcces
 void TTableWindow::SetFont(const TFont& font) {
     const QFont& f = toQFont(font);
     impl_->frame->setFont(f);
+    // The headers are given it themselves: the style may have a font of its
+    // own for headers, which a font set on the window does not reach.
+    impl_->view->horizontalHeader()->setFont(f);
+    impl_->view->verticalHeader()->setFont(f);
     QFont bold = f;
     bold.setBold(true);
     impl_->model->setBoldFont(bold);

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -272,6 +275,16 @@ TAccessibleTable accessibleTable(const TTableWindow& window) {
         t.columns = table->columnCount();
     }
     return t;
+}
+
+TTableFonts tableFonts(const TTableWindow& window) {
+    processEvents();
+    const auto* view = static_cast<const QTableView*>(tableViewOf(window));
+    const auto shown = [](const QWidget* w) {
+        const QFontInfo info(w->font());
+        return TShownFont{info.family().toStdString(), info.pixelSize()};
+    };
+    return {shown(view), shown(view->horizontalHeader()), shown(view->verticalHeader())};
 }
 
 TAccessibleCell accessibleCell(const TTableWindow& window, int row, int column) {

@@ -99,6 +99,18 @@ struct TAccessibleLine {
 };
 TAccessibleLine accessibleLine(const TTableWindow& window);
 
+// The face and pixel size a table window draws its cells in, and its column
+// and row headers in.
+struct TShownFont {
+    std::string family;
+    int pixelSize = 0;
+    bool operator==(const TShownFont&) const = default;
+};
+struct TTableFonts {
+    TShownFont cells, columnHeaders, rowHeaders;
+};
+TTableFonts tableFonts(const TTableWindow& window);
+
 // The clipboard's text.
 std::string clipboardText();
 

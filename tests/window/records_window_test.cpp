@@ -1,5 +1,6 @@
 // The records window on the real main window: its cells and highlights after
 // the mouse's edits and the scan, what a screen reader reads of it, its keys.
+#include <ostream>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -16,6 +17,10 @@ constexpr int cState = recordTable::fdState, cParent = recordTable::fdParent, cC
 int row(TElementNr n) { return static_cast<int>(n) - 1; }
 
 }  // namespace
+
+namespace simulate {
+void PrintTo(const TShownFont& f, std::ostream* os) { *os << f.family << " " << f.pixelSize << " px"; }
+}  // namespace simulate
 
 struct RecordsWindow : MainWindow {
     void SetUp() override {
@@ -137,6 +142,15 @@ TEST_F(RecordsWindow, TheLineIsSaidWithWhereTheKeysFocusWent) {
 
 // Closed from its frame, it is gone as with R, and the main window takes the
 // keys again.
+// Headers in a face of their own would be measured in it too: the corner's
+// caption "element" would not fit above the row headers.
+TEST_F(RecordsWindow, DrawsItsHeadersInTheFontOfItsCells) {
+    const simulate::TTableFonts fonts = simulate::tableFonts(table());
+    EXPECT_FALSE(fonts.cells.family.empty());
+    EXPECT_EQ(fonts.columnHeaders, fonts.cells);
+    EXPECT_EQ(fonts.rowHeaders, fonts.cells);
+}
+
 TEST_F(RecordsWindow, ClosedFromItsFrameIsGone) {
     simulate::closeFromFrame(table());
     EXPECT_EQ(form->recordsView, nullptr);
