@@ -5,7 +5,10 @@
 //                edit of every kind, undo, scan, the overview, the records
 //                window opened and closed), its peak resident memory against
 //                the bare window's (bare_window, which ends at its first
-//                frame: a bare window holds nothing more later);
+//                frame: a bare window holds nothing more later); and, for
+//                the record, what the records window adds to the resident
+//                memory while it is open, and how much of that is its
+//                window's pixels;
 //   key edits    the CPU time of key edits, each a source picked up and
 //                dropped with the keys and the edit taken back with Ctrl+Z,
 //                every repaint they cause included: at scale 2 against
@@ -147,6 +150,24 @@ void press(TForm1* f, TElementNr n) {
     simulate::processEvents();
 }
 
+// The process's resident memory now, and the part of it shared with the X
+// server: the windows' pixels.
+struct Resident {
+    long kib = 0, sharedKib = 0;
+};
+Resident resident() {
+    Resident r;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return r;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        std::sscanf(line, "VmRSS: %ld", &r.kib);
+        std::sscanf(line, "RssShmem: %ld", &r.sharedKib);
+    }
+    std::fclose(status);
+    return r;
+}
+
 int session() {
     TForm1* f = start();
     // 15 elements: a child of the root with twelve siblings below it, and
@@ -177,13 +198,16 @@ int session() {
     simulate::processEvents();
     simulate::mouseRelease(f, mbLeft, ex, ey);
     simulate::processEvents();
-    // The records window, opened and closed.
+    // The records window, opened and closed; what it adds while open.
+    const Resident closed = resident();
     simulate::keyPress(f, 'R');
     simulate::processEvents();
+    const Resident open = resident();
     simulate::keyPress(f, 'R');
     simulate::processEvents();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    std::printf("records-kib %ld records-pixels-kib %ld\n", open.kib - closed.kib, open.sharedKib - closed.sharedKib);
     std::printf("peak-kib %ld\n", usage.ru_maxrss);
     finish();
     return 0;
@@ -232,7 +256,7 @@ constexpr int runTimeoutMs = 120000;
 // Runs path with args and the scale given; returns the number after `key` in
 // its output (and the child's own peak memory in KiB through peakKib).
 double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr,
-                bool screenReader = false) {
+                bool screenReader = false, std::string* output = nullptr) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) fail("no pipe");
     const std::string state = freshStateFolder();
@@ -279,7 +303,14 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
                      screenReader ? ", with a screen reader attached" : "", out.empty() ? "" : (": " + out).c_str());
         std::exit(1);
     }
+    if (output != nullptr) *output = out;
     return std::atof(out.c_str() + k + std::strlen(key));
+}
+
+// The number after `key` in a child's output; 0 when it is not there.
+double numberAfter(const std::string& out, const char* key) {
+    const size_t k = out.find(key);
+    return k == std::string::npos ? 0 : std::atof(out.c_str() + k + std::strlen(key));
 }
 
 int scaleOfEnvironment() {
@@ -338,17 +369,29 @@ int main(int argc, char** argv) {
     const int scale = scaleOfEnvironment();
 
     // Peak memory at the caller's scale, the session against the floor.
-    std::vector<double> sessionMiB, floorMiB;
+    std::vector<double> sessionMiB, floorMiB, recordsMiB, recordsPixelsMiB;
     runChild({program, "--session"}, scale, "peak-kib");
     for (int i = 0; i <= runs; ++i) {
         long kib = 0;
         runChild({floor}, scale, "first-frame", &kib);
-        if (i > 0) floorMiB.push_back(static_cast<double>(kib) / 1024.0);
-        if (i > 0) sessionMiB.push_back(runChild({program, "--session"}, scale, "peak-kib") / 1024.0);
+        if (i == 0) continue;
+        std::string out;
+        const double peak = runChild({program, "--session"}, scale, "peak-kib", nullptr, false, &out);
+        floorMiB.push_back(static_cast<double>(kib) / 1024.0);
+        sessionMiB.push_back(peak / 1024.0);
+        recordsMiB.push_back(numberAfter(out, "records-kib") / 1024.0);
+        recordsPixelsMiB.push_back(numberAfter(out, "records-pixels-kib") / 1024.0);
     }
     const double sm = median(sessionMiB), fm = median(floorMiB);
     std::printf("at scale %d: peak memory over the session: program %.1f MiB, bare window %.1f MiB (medians of %d)\n",
                 scale, sm, fm, runs);
+    // The part of the peak that the records window's own window holds while
+    // it is open, against the same floor: what no drawing of the main window
+    // can take back.
+    std::printf(
+        "at scale %d: the records window adds %.1f MiB while open, %.1f MiB of it its window's pixels "
+        "(%.2f of the bare window's peak) (medians of %d)\n",
+        scale, median(recordsMiB), median(recordsPixelsMiB), median(recordsPixelsMiB) / fm, runs);
     printRatio("session peak memory vs bare window", sm / fm, scale == 1 ? 1.08 : 1.12);
 
     // Key edits at both scales, alternately; only once, at the caller's scale 1.
