@@ -120,11 +120,18 @@ dialog=$(wait_window '^Save the tree$')
 keys ctrl+a
 type_text "$locked/class.norvant"
 keys Return
-sleep 0.5
-# The dialog asks whether to replace the file: yes.
-replace=$(xdotool search --onlyvisible --name '^Save the tree$' 2>/dev/null | grep -v "^$dialog\$" | head -n 1 || true)
-[ -n "$replace" ] && keys alt+y
-problem=$(xdotool search --onlyvisible --name '^Norvant$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
+# The dialog asks whether to replace the file: yes, once. Then the save fails
+# with a message. Each may take a while to come on a loaded machine: up to 10 s.
+problem="" replaced=""
+for i in $(seq 100); do
+  if [ -z "$replaced" ]; then
+    replace=$(xdotool search --onlyvisible --name '^Save the tree$' 2>/dev/null | grep -v "^$dialog\$" | head -n 1 || true)
+    [ -n "$replace" ] && { keys alt+y; replaced=yes; }
+  fi
+  problem=$(xdotool search --onlyvisible --name '^Norvant$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
+  [ -n "$problem" ] && break
+  sleep 0.1
+done
 [ -n "$problem" ] || fail "the failed save showed no message"
 screenshot read-only
 import -window "$problem" "$root/opened/read-only-message.png" 2>/dev/null || true
