@@ -353,6 +353,10 @@ TTableWindow::TTableWindow(int rows, int columns, const TFont& font) : impl_(std
     auto* frame = new TableFrame(parent);
     frame->owner = this;
     impl_->frame = frame;
+    // Set before the widgets are made: they measure themselves as they are
+    // made, and the headers take the window's font only if it is set before
+    // they come (the toolkit keeps a font of its own for headers, which a font
+    // set on the window later does not replace).
     frame->setFont(toQFont(font));
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -417,10 +421,6 @@ void TTableWindow::SetTableName(const std::string& name) { impl_->view->setAcces
 void TTableWindow::SetFont(const TFont& font) {
     const QFont& f = toQFont(font);
     impl_->frame->setFont(f);
-    // The headers are given it themselves: the style may have a font of its
-    // own for headers, which a font set on the window does not reach.
-    impl_->view->horizontalHeader()->setFont(f);
-    impl_->view->verticalHeader()->setFont(f);
     QFont bold = f;
     bold.setBold(true);
     impl_->model->setBoldFont(bold);

@@ -31,7 +31,7 @@ public:
     // The font is the line's, the headers' and the cells' from the start:
     // the widgets measure themselves as they are made, and a font set only
     // afterwards would have them load and measure the toolkit's default
-    // face first, in vain.
+    // face first, in vain, and would leave the headers in the toolkit's face.
     TTableWindow(int rows, int columns, const TFont& font);
     ~TTableWindow() override;
     TTableWindow(const TTableWindow&) = delete;

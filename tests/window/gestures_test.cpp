@@ -150,22 +150,21 @@ TEST_P(GestureRefusal, ChangesNothingAndShowsItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GestureRefusal,
-    ::testing::Values(
-        RefusalCase{"PlaceAPressOnElementOne", emPlaceA, Act::dragOnto, 1, 2, msgNotForRoot},
-        RefusalCase{"PlaceBPressOnElementOne", emPlaceB, Act::dragOnto, 1, 2, msgNotForRoot},
-        RefusalCase{"PlaceChildAPressOnElementOne", emPlaceChildA, Act::dragOnto, 1, 2, msgNotForRoot},
-        RefusalCase{"PlaceChildBPressOnElementOne", emPlaceChildB, Act::dragOnto, 1, 2, msgNotForRoot},
-        RefusalCase{"ReplacePressOnElementOne", emReplace, Act::dragOnto, 1, 2, msgNotForRoot},
-        // Had the press armed the drag, the drop onto 1 would show its own message.
-        RefusalCase{"ReplacePressOnAUsedElement", emReplace, Act::dragOnto, 2, 1, msgNotFree},
-        RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot},
-        RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot},
-        RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot},
-        RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone},
-        RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone},
-        RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone},
-        RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone},
-        RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone}),
+    ::testing::Values(RefusalCase{"PlaceAPressOnElementOne", emPlaceA, Act::dragOnto, 1, 2, msgNotForRoot},
+                      RefusalCase{"PlaceBPressOnElementOne", emPlaceB, Act::dragOnto, 1, 2, msgNotForRoot},
+                      RefusalCase{"PlaceChildAPressOnElementOne", emPlaceChildA, Act::dragOnto, 1, 2, msgNotForRoot},
+                      RefusalCase{"PlaceChildBPressOnElementOne", emPlaceChildB, Act::dragOnto, 1, 2, msgNotForRoot},
+                      RefusalCase{"ReplacePressOnElementOne", emReplace, Act::dragOnto, 1, 2, msgNotForRoot},
+                      // Had the press armed the drag, the drop onto 1 would show its own message.
+                      RefusalCase{"ReplacePressOnAUsedElement", emReplace, Act::dragOnto, 2, 1, msgNotFree},
+                      RefusalCase{"PlaceBDropOntoElementOne", emPlaceB, Act::dragOnto, 4, 1, msgNotForRoot},
+                      RefusalCase{"ReplaceDropOntoElementOne", emReplace, Act::dragOnto, 4, 1, msgNotForRoot},
+                      RefusalCase{"DeletePressOnElementOne", emDelete, Act::click, 1, 0, msgNotForRoot},
+                      RefusalCase{"DeletePressOnAFreeElement", emDelete, Act::click, 4, 0, msgNone},
+                      RefusalCase{"DropOntoNothing", emPlaceA, Act::dragToEmpty, 4, 0, msgNone},
+                      RefusalCase{"DropOntoAFreeElement", emPlaceChildA, Act::dragOnto, 2, 5, msgNone},
+                      RefusalCase{"DropOntoItself", emPlaceChildA, Act::dragOnto, 2, 2, msgNone},
+                      RefusalCase{"PressAndReleaseWithoutAMove", emPlaceChildA, Act::pressRelease, 4, 0, msgNone}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // --- the drop-corner rule ----------------------------------------------------

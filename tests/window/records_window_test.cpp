@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "tests/window/window_fixture.h"
+#include "window/control_table.h"
 #include "window/records_view.h"
 
 using namespace tree_unit;
@@ -140,17 +141,26 @@ TEST_F(RecordsWindow, TheLineIsSaidWithWhereTheKeysFocusWent) {
               "tree. The focus is on element 2.");
 }
 
-// Closed from its frame, it is gone as with R, and the main window takes the
-// keys again.
-// Headers in a face of their own would be measured in it too: the corner's
-// caption "element" would not fit above the row headers.
+// The toolkit keeps a face of its own for headers. Headers drawn in it would
+// be measured in it too: the corner's caption "element" would not fit above
+// the row headers. A font set later reaches them as well.
 TEST_F(RecordsWindow, DrawsItsHeadersInTheFontOfItsCells) {
     const simulate::TTableFonts fonts = simulate::tableFonts(table());
     EXPECT_FALSE(fonts.cells.family.empty());
     EXPECT_EQ(fonts.columnHeaders, fonts.cells);
     EXPECT_EQ(fonts.rowHeaders, fonts.cells);
+
+    TFont larger = controlTable::formFont();
+    larger.Height = -24;
+    table().SetFont(larger);
+    const simulate::TTableFonts changed = simulate::tableFonts(table());
+    EXPECT_EQ(changed.cells.pixelSize, 24);
+    EXPECT_EQ(changed.columnHeaders, changed.cells);
+    EXPECT_EQ(changed.rowHeaders, changed.cells);
 }
 
+// Closed from its frame, it is gone as with R, and the main window takes the
+// keys again.
 TEST_F(RecordsWindow, ClosedFromItsFrameIsGone) {
     simulate::closeFromFrame(table());
     EXPECT_EQ(form->recordsView, nullptr);
