@@ -120,13 +120,17 @@ dialog=$(wait_window '^Save the tree$')
 keys ctrl+a
 type_text "$locked/class.norvant"
 keys Return
-# The dialog asks whether to replace the file: yes, once. Then the save fails
-# with a message. Each may take a while to come on a loaded machine: up to 10 s.
-problem="" replaced=""
-for i in $(seq 100); do
-  if [ -z "$replaced" ]; then
-    replace=$(xdotool search --onlyvisible --name '^Save the tree$' 2>/dev/null | grep -v "^$dialog\$" | head -n 1 || true)
-    [ -n "$replace" ] && { keys alt+y; replaced=yes; }
+# The dialog asks whether to replace the file: yes. Then the save fails with a
+# message. On a loaded machine either may take seconds to come, and a question
+# that is shown may not have the keys yet: it is given them, and asked again
+# while it stays.
+problem=""
+for i in $(seq 150); do
+  replace=$(xdotool search --onlyvisible --name '^Save the tree$' 2>/dev/null | grep -v "^$dialog\$" | head -n 1 || true)
+  if [ -n "$replace" ]; then
+    xdotool windowfocus --sync "$replace" 2>/dev/null || true
+    sleep 0.5
+    keys alt+y
   fi
   problem=$(xdotool search --onlyvisible --name '^Norvant$' 2>/dev/null | grep -v "^$window\$" | head -n 1 || true)
   [ -n "$problem" ] && break

@@ -85,7 +85,10 @@ both_windows both-scan
 # R in the records window closes it.
 xdotool windowfocus --sync "$records"
 xdotool key r
-sleep 0.5
+for _ in $(seq 50); do
+  [ -z "$(records_window)" ] && break
+  sleep 0.1
+done
 [ -z "$(records_window)" ] || fail "R in the records window did not close it"
 
 e2e_finish
