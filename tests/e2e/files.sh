@@ -9,6 +9,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 program=$1 root=$2
+# A run that was killed (by a time limit) leaves its read-only folder mounted.
+if mountpoint -q "$root/work/locked" 2>/dev/null; then umount "$root/work/locked"; fi
 rm -rf "$root"
 mkdir -p "$root"
 state="$root/state"  # one state folder for every start below
