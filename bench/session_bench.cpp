@@ -253,6 +253,12 @@ int keys(int count) {
 
 constexpr int runTimeoutMs = 120000;
 
+// The number after `key` in a child's output; 0 when it is not there.
+double numberAfter(const std::string& out, const char* key) {
+    const size_t k = out.find(key);
+    return k == std::string::npos ? 0 : std::atof(out.c_str() + k + std::strlen(key));
+}
+
 // Runs path with args and the scale given; returns the number after `key` in
 // its output (and the child's own peak memory in KiB through peakKib).
 double runChild(const std::vector<std::string>& args, int scale, const char* key, long* peakKib = nullptr,
@@ -295,8 +301,7 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
     wait4(pid, &status, 0, &usage);
     std::filesystem::remove_all(state);
     if (peakKib != nullptr) *peakKib = usage.ru_maxrss;
-    const size_t k = out.find(key);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || k == std::string::npos) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.find(key) == std::string::npos) {
         std::string what;
         for (const std::string& a : args) what += (what.empty() ? "" : " ") + a;
         std::fprintf(stderr, "session_bench: %s failed (status %d)%s%s\n", what.c_str(), status,
@@ -304,13 +309,7 @@ double runChild(const std::vector<std::string>& args, int scale, const char* key
         std::exit(1);
     }
     if (output != nullptr) *output = out;
-    return std::atof(out.c_str() + k + std::strlen(key));
-}
-
-// The number after `key` in a child's output; 0 when it is not there.
-double numberAfter(const std::string& out, const char* key) {
-    const size_t k = out.find(key);
-    return k == std::string::npos ? 0 : std::atof(out.c_str() + k + std::strlen(key));
+    return numberAfter(out, key);
 }
 
 int scaleOfEnvironment() {

@@ -492,8 +492,7 @@ bool showItemHint(TControl* c, const QPoint& pos, const QPoint& globalPos) {
     for (const TAccessibleItem& item : v) {
         const TRect& r = item.rect;
         if (pos.x() >= r.left && pos.x() < r.right && pos.y() >= r.top && pos.y() < r.bottom) {
-            QToolTip::showText(globalPos, qs(item.description), c->Widget(),
-                               QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+            QToolTip::showText(globalPos, qs(item.description), c->Widget(), qtRect(r));
             return true;
         }
     }

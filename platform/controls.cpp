@@ -259,8 +259,7 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     const QRegion& region = e->region();
     const bool plain = devicePixelRatio() == s.scale;
     const bool several = plain && region.rectCount() > 1;
-    const TRect& o = control_->OverArea();
-    const QRect overArea(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
+    const QRect overArea = qtRect(control_->OverArea());
     for (const QRect& r : plain ? region : QRegion(region.boundingRect())) {
         if (several) p.setClipRect(r);
         const QRect over = overArea.intersected(r);
@@ -739,22 +738,15 @@ void TControl::SetShowHint(bool v) {
     SetHint(hint_);
 }
 
-namespace {
-
-// A rectangle of the control, as Qt counts its corners.
-QRect area(const TRect& a) { return QRect(QPoint(a.left, a.top), QPoint(a.right - 1, a.bottom - 1)); }
-
-}  // namespace
-
 void TControl::Invalidate() { widget_->requestFullPaint(); }
 
-void TControl::Invalidate(const TRect& r) { widget_->drawn(area(r)); }
+void TControl::Invalidate(const TRect& r) { widget_->drawn(qtRect(r)); }
 
 void TControl::SetOverArea(const TRect& r) {
     // Two places that overlap, as those of a box moved by a few pixels, are
     // shown again as the one rectangle around both: hardly more pixels, and
     // one rectangle for the screen instead of the pieces of two.
-    const QRect was = area(overArea_), next = area(r);
+    const QRect was = qtRect(overArea_), next = qtRect(r);
     if (was.intersects(next)) {
         widget_->drawn(was | next);
     } else {
@@ -770,10 +762,10 @@ void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void TControl::SetFocusMarks(const TRect& dotted, const TRect& frame) {
     if (dotted == dottedMark_ && frame == frameMark_) return;
     if (owner_ != nullptr && owner_->MarksShown()) {
-        widget_->update(area(dottedMark_));
-        widget_->update(area(frameMark_));
-        widget_->update(area(dotted));
-        widget_->update(area(frame));
+        widget_->update(qtRect(dottedMark_));
+        widget_->update(qtRect(frameMark_));
+        widget_->update(qtRect(dotted));
+        widget_->update(qtRect(frame));
     }
     dottedMark_ = dotted;
     frameMark_ = frame;

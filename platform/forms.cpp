@@ -105,8 +105,7 @@ void TForm::MousePressed() {
 void TForm::RepaintMarks() {
     for (TControl* c : owned_) {
         for (const TRect& r : {c->DottedMark(), c->FrameMark()})
-            if (r.right > r.left && r.bottom > r.top)
-                c->Widget()->update(r.left, r.top, r.right - r.left, r.bottom - r.top);
+            if (r.right > r.left && r.bottom > r.top) c->Widget()->update(qtRect(r));
     }
 }
 

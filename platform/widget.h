@@ -8,7 +8,13 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/graphics.h"
+
 class TControl;
+
+// A rectangle of layout pixels as Qt counts it: right and bottom are the last
+// pixels inside, one less than a TRect's.
+inline QRect qtRect(const TRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
 // The code of OnKeyDown for a toolkit key (Backtab is Tab, Enter is Return);
 // 0 for keys the program has no use for.

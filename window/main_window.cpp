@@ -197,9 +197,7 @@ void TForm1::initBtnClick(TObject*) {
     // button never shows a state the journal does not have.
     startBtn->SetDown(false);
     drawTree();
-    actionbox->Invalidate();
-    journalDrawn.clear();
-    actionbox->AccessibleChanged();
+    drawJournal();
     showStatus();
     recordTable::TStep step;
     step.kind = recordTable::skInit;

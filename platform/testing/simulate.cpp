@@ -227,8 +227,7 @@ std::vector<TextCell> textCells(TForm* form) {
         if (!c->Visible()) continue;
         // Where the control draws over its surface, the cells shown there are
         // the ones that drawing showed.
-        const TRect& o = c->OverArea();
-        const QRect over(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
+        const QRect over = qtRect(c->OverArea());
         const auto add = [&](const TSurface::TextCell& t) {
             const QRect r = t.cell.translated(c->Left(), c->Top());
             cells.push_back({Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), t.color});
