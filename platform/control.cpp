@@ -88,7 +88,9 @@ void TControl::SetCaption(const std::string& c) {
 
 void TControl::SetHint(const std::string& h) {
     hint_ = h;
-    widget_->setToolTip(showHint_ ? tooltipText(h, widget_.get()) : QString());
+    // Broken into lines only as it shows (TControlWidget::event): measuring it
+    // here would load the tooltip's font for every control as the window is made.
+    widget_->setToolTip(showHint_ ? QString::fromStdString(h) : QString());
     AccessibleChanged();
 }
 

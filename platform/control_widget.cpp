@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,12 @@ bool TControlWidget::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         if (showItemHint(control_, help->pos(), help->globalPos())) return true;
+        // The control's hint, as the toolkit would show it, broken into lines
+        // that fit the screen.
+        if (!toolTip().isEmpty()) {
+            QToolTip::showText(help->globalPos(), tooltipText(control_->Hint(), this), this, QRect(), toolTipDuration());
+            return true;
+        }
     }
     return QWidget::event(e);
 }
