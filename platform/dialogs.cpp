@@ -265,6 +265,7 @@ std::string NativeKeyName(const std::string& keys) {
 }
 
 void TPopupMenu::Popup(TControl* control, int x, int y, bool byKeys) {
+    if (BeforePopup) BeforePopup();
     QMenu menu(control->Widget());
     std::function<void()> chosen;
     // Each item, a submenu's items within it. The key goes after a tab in the

@@ -73,6 +73,9 @@ public:
         std::vector<Item> items;
     };
     std::vector<Item> Items;
+    // Runs before each showing, so that items that take reading (from files)
+    // are made only once the menu is wanted.
+    std::function<void()> BeforePopup;
 
     // Shows the menu with its top-left corner at (x, y) of the control, and runs
     // the chosen item's command once the menu has closed. Opened with the keys,

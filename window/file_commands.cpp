@@ -53,8 +53,14 @@ void TForm1::setUpFiles() {
     for (const commands::TCommand& c : commands::table)
         if (c.caption.source != nullptr)
             contextMenu_->Items.push_back({tr(c.caption), commands::keys(c), [this, &c] { runCommand(c); }, {}});
-    if (TPopupMenu::Item exercises = exercisesMenu(); !exercises.items.empty())
-        contextMenu_->Items.push_back(std::move(exercises));
+    // The exercises that come with Norvant are read the first time the menu
+    // opens, not as the window is made.
+    contextMenu_->BeforePopup = [this, listed = false]() mutable {
+        if (listed) return;
+        listed = true;
+        if (TPopupMenu::Item exercises = exercisesMenu(); !exercises.items.empty())
+            contextMenu_->Items.push_back(std::move(exercises));
+    };
     PopupMenu = contextMenu_.get();
     actionbox->PopupMenu = contextMenu_.get();
     for (TControl* c : Controls()) {
