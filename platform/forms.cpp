@@ -2,6 +2,7 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QPaintEvent>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <xcb/xcb.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -124,7 +126,9 @@ void TForm::Show() {
             const QPoint at = framePlace(screen->availableGeometry(), QSize(Width(), Height()) + frame);
             SetBounds(at.x(), at.y(), Width(), Height());
             w->move(at);
-            FramePlacer::watch(w);
+            // Where no frame comes (no window manager, or one that draws
+            // none), the frame is the client area and nothing is to be moved.
+            if (shownFrame != QSize(0, 0)) FramePlacer::watch(w);
         }
     }
     w->show();
@@ -236,18 +240,25 @@ namespace {
 constexpr int frameWidth = 8;
 constexpr int frameHeight = 40;
 
-xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return atom;
+// The atoms of `names`, asked for together: one round trip to the server.
+template <size_t N>
+std::array<xcb_atom_t, N> atomsNamed(xcb_connection_t* c, const char* const (&names)[N]) {
+    std::array<xcb_intern_atom_cookie_t, N> asked{};
+    for (size_t i = 0; i < N; ++i)
+        asked[i] = xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms{};
+    for (size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, asked[i], nullptr);
+        atoms[i] = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+    }
+    return atoms;
 }
 
-// The 32-bit values of a window's property, up to `most`.
-std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type, uint32_t most) {
+// The 32-bit values of a property asked for with `asked`, up to what was asked.
+std::vector<uint32_t> propertyValues(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
     std::vector<uint32_t> values;
-    xcb_get_property_reply_t* p = xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, most), nullptr);
+    xcb_get_property_reply_t* p = xcb_get_property_reply(c, asked, nullptr);
     if (p != nullptr && p->format == 32) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(p));
         values.assign(v, v + xcb_get_property_value_length(p) / 4);
@@ -256,49 +267,58 @@ std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t n
     return values;
 }
 
+// The 32-bit values of a window's property, up to `most`.
+std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type, uint32_t most) {
+    return propertyValues(c, xcb_get_property(c, 0, w, name, type, 0, most));
+}
+
 // The room of the frame that the window manager on an X display gives a
 // window, as it says before the window is shown: {0, 0} where no window
-// manager runs; nothing where one runs that does not say.
+// manager runs; nothing where one runs that does not say. Asked on the
+// toolkit's own connection, which is up by now: a connection of our own
+// would cost the server a second client's setup as the program starts.
 std::optional<QSize> framesOnX11() {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr || xcb_connection_has_error(c) != 0) return std::nullopt;
     std::optional<QSize> frame;
-    if (xcb_connection_has_error(c) == 0) {
-        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        const xcb_atom_t check = atomNamed(c, "_NET_SUPPORTING_WM_CHECK");
-        const xcb_atom_t request = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
-        const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
-        const std::vector<uint32_t> supported =
-            property(c, root->root, atomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-        if (check == XCB_ATOM_NONE || property(c, root->root, check, XCB_ATOM_WINDOW, 1).empty()) {
-            frame = QSize(0, 0);
-        } else if (request != XCB_ATOM_NONE && extents != XCB_ATOM_NONE &&
-                   std::find(supported.begin(), supported.end(), request) != supported.end()) {
-            // An unshown window of the program's kind, whose frame the window
-            // manager is asked to tell; it answers at once, or not at all.
-            const xcb_window_t w = xcb_generate_id(c);
-            xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                              root->root_visual, 0, nullptr);
-            xcb_client_message_event_t ask{};
-            ask.response_type = XCB_CLIENT_MESSAGE;
-            ask.format = 32;
-            ask.window = w;
-            ask.type = request;
-            xcb_send_event(c, 0, root->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&ask));
-            xcb_flush(c);
-            for (int i = 0; i < 50 && !frame; ++i) {
-                const std::vector<uint32_t> e = property(c, w, extents, XCB_ATOM_CARDINAL, 4);
-                // left, right, top, bottom, each at most a sensible border
-                if (e.size() == 4 && std::all_of(e.begin(), e.end(), [](uint32_t v) { return v <= 1000; }))
-                    frame = QSize(static_cast<int>(e[0] + e[1]), static_cast<int>(e[2] + e[3]));
-                else
-                    QThread::msleep(10);
-            }
-            xcb_destroy_window(c, w);
-            xcb_flush(c);
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    static const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
+                                        "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"};
+    const auto [check, request, extents, supportedAtom] = atomsNamed(c, names);
+    const xcb_get_property_cookie_t askedCheck = xcb_get_property(c, 0, root->root, check, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_property_cookie_t askedSupported =
+        xcb_get_property(c, 0, root->root, supportedAtom, XCB_ATOM_ATOM, 0, 4096);
+    const bool managed = check != XCB_ATOM_NONE && !propertyValues(c, askedCheck).empty();
+    const std::vector<uint32_t> supported = propertyValues(c, askedSupported);
+    if (!managed) {
+        frame = QSize(0, 0);
+    } else if (request != XCB_ATOM_NONE && extents != XCB_ATOM_NONE &&
+               std::find(supported.begin(), supported.end(), request) != supported.end()) {
+        // An unshown window of the program's kind, whose frame the window
+        // manager is asked to tell; it answers at once, or not at all.
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root->root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          root->root_visual, 0, nullptr);
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = w;
+        ask.type = request;
+        xcb_send_event(c, 0, root->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(c);
+        for (int i = 0; i < 50 && !frame; ++i) {
+            const std::vector<uint32_t> e = property(c, w, extents, XCB_ATOM_CARDINAL, 4);
+            // left, right, top, bottom, each at most a sensible border
+            if (e.size() == 4 && std::all_of(e.begin(), e.end(), [](uint32_t v) { return v <= 1000; }))
+                frame = QSize(static_cast<int>(e[0] + e[1]), static_cast<int>(e[2] + e[3]));
+            else
+                QThread::msleep(10);
         }
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
     }
-    xcb_disconnect(c);
     return frame;
 }
 
