@@ -478,6 +478,41 @@ void drawRoundRect(QImage& img, QPoint at, QSize size, int penWidth, TColor pen,
     p.drawRoundedRect(path, rx, ry);
 }
 
+// The rounded rectangle at scale 1 on a transparent image of its size. A row
+// of buttons draws the same few shapes over and over: the last ones made are
+// kept, and one drawn again is taken as it was made.
+const QImage& roundRectShape(QSize size, int penWidth, TColor pen, const TBrush& brush, int cw, int ch) {
+    struct Shape {
+        QSize size;
+        int penWidth;
+        TColor pen;
+        TBrushStyle brushStyle;
+        TColor brushColor;
+        int cw, ch;
+        QImage image;
+        bool same(const Shape& o) const {
+            return size == o.size && penWidth == o.penWidth && pen == o.pen && brushStyle == o.brushStyle &&
+                   (brushStyle == bsClear || brushColor == o.brushColor) && cw == o.cw && ch == o.ch;
+        }
+    };
+    constexpr size_t kept = 4;
+    static std::vector<Shape> shapes;
+    Shape wanted{size, penWidth, pen, brush.Style, brush.Color, cw, ch, {}};
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i].same(wanted)) continue;
+        // The most recent first.
+        std::rotate(shapes.begin(), shapes.begin() + static_cast<std::ptrdiff_t>(i),
+                    shapes.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return shapes.front().image;
+    }
+    wanted.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    wanted.image.fill(Qt::transparent);
+    drawRoundRect(wanted.image, QPoint(0, 0), size, penWidth, pen, brush, cw, ch);
+    if (shapes.size() == kept) shapes.pop_back();
+    shapes.insert(shapes.begin(), std::move(wanted));
+    return shapes.front().image;
+}
+
 }  // namespace
 
 // At scale 1 the shape is drawn straight onto the surface. At a larger scale
@@ -500,9 +535,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     }
     const QRect onSurface = bounds.intersected(s.layoutRect());
     if (onSurface.isEmpty()) return;
-    QImage shape(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    shape.fill(Qt::transparent);
-    drawRoundRect(shape, QPoint(0, 0), bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
+    const QImage& shape = roundRectShape(bounds.size(), w, Pen.Color, Brush, cornerWidth, cornerHeight);
     // Each run of equal covered pixels of a row goes on as one band of k
     // device rows; the surface holds all of onSurface, so no clipping is left.
     uchar* const bits = img.bits();
