@@ -412,6 +412,7 @@ void TControlWidget::paintUnretained(const QRect& area) {
         // one fill is shown as that colour, and one that draws on it more
         // gets its image made once, of the colour it was filled with.
         s.endPainting();
+        if (!s.image.isNull() && s.image.isDetached()) s.spare = std::move(s.image);
         s.image = QImage();
         s.solid = qRgb(255, 255, 255);
         s.fills.clear();
@@ -433,6 +434,7 @@ void TControlWidget::paintUnretained(const QRect& area) {
     inPaint_ = false;
     s.endPainting();
     s.image = QImage();
+    s.spare = QImage();
     s.fills.clear();
     s.fillsApart = false;
     s.area = QRect();

@@ -303,7 +303,11 @@ void TSurface::endPainting() {
 
 QImage& TSurface::pixels(bool keepColour) {
     if (image.isNull() && !area.isEmpty()) {
-        image = QImage(deviceRect().size(), QImage::Format_RGB32);
+        if (!spare.isNull() && spare.size() == deviceRect().size())
+            image = std::move(spare);
+        else
+            image = QImage(deviceRect().size(), QImage::Format_RGB32);
+        spare = QImage();
         if (keepColour) {
             image.fill(solid);
             for (const Fill& f : fills)

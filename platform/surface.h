@@ -33,6 +33,10 @@ public:
     // whole surface onto another shares the image, which Qt copies for the
     // one that is drawn on next.
     QImage image;
+    // The last band's image, while a control that keeps no pixels is painted:
+    // the next band of its size is drawn on it, with the toolkit's painting
+    // machinery that it keeps, instead of on a new one.
+    QImage spare;
     QRgb solid = 0xFFFFFFFF;
     int scale = 1;
     // The layout pixels the surface holds: (0, 0) to its size for a surface
