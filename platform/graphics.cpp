@@ -734,7 +734,7 @@ TextRun makeRun(const ResolvedFont& resolved, const std::string& text) {
         QTextLine line = layout.createLine();
         line.setLineWidth(std::numeric_limits<int>::max() / 256);
         layout.endLayout();
-        run.advance = qRound(line.cursorToX(static_cast<int>(s.size())));
+        run.advance = qRound(line.horizontalAdvance());
         run.runs = layout.glyphRuns();
         run.glyphsApart = glyphsApartAt(resolved.raw, font, s, k, run.advance, run.height);
         return run;

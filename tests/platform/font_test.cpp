@@ -114,7 +114,7 @@ TEST(TextDrawing, IsWhatTheToolkitDrawsForTheFont) {
     };
     constexpr Case cases[] = {
         {"placeChild-A", 0}, {"Norvant", fsBold}, {"insCB 12 (Pa7) L", 0}, {"0123456789", 0}, {"47", fsBold},
-        {"AVAWAY Tä ß ü \"To\" fi", 0}, {"Gewählt \u2192 Zustand", fsItalic}, {"\u65E5\u672C 12", 0},
+        {"AVAWAY Tä ß ü \"To\" fi", 0}, {"Gewählt \u2192 Zustand", fsItalic}, {"\u65E5\u672C 12", 0}, {"free  ", 0},
     };
     TBitmap bmp;
     bmp.SetWidth(700);
