@@ -110,11 +110,13 @@ void TForm1::buildControls() {
                 bindEvents(this, c, &row);
                 if constexpr (std::is_same_v<Control, TLabel>) c->SetAutoSize(!row.fixedSize);
                 c->SetBounds(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+                // The font first: a label that sizes itself to its caption
+                // measures it once, in its own font.
+                if constexpr (!std::is_same_v<Control, TRixArrayBtn>)
+                    c->SetFont(controlTable::toolkitFont(row.font, row.color));
                 c->SetCaption(controlTable::captionOf(row));
                 if constexpr (std::is_same_v<Control, TRixArrayBtn>)
                     setUpMenu(controlTable::toolkitFont(row.font, row.color));
-                else
-                    c->SetFont(controlTable::toolkitFont(row.font, row.color));
                 if constexpr (std::is_same_v<Control, TSpeedButton>) {
                     if (row.group != 0) {
                         c->SetGroupIndex(row.group);
