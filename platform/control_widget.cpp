@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -138,7 +139,20 @@ bool TControlWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void TControlWidget::drawWholeNext() {
+    if (!isWindow()) return;
+    for (TControlWidget* c : findChildren<TControlWidget*>()) c->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    drawingWhole_ = true;
+}
+
 void TControlWidget::paintEvent(QPaintEvent* e) {
+    if (drawingWhole_) {
+        drawingWhole_ = false;
+        // Once this paint, the controls' included, is done.
+        QTimer::singleShot(0, this, [this] {
+            for (TControlWidget* c : findChildren<TControlWidget*>()) c->setAttribute(Qt::WA_OpaquePaintEvent);
+        });
+    }
     if (!control_->RetainsPixels()) {
         needFull_ = false;  // it is drawn whole in every paint
         paintUnretained(e->rect());

@@ -131,6 +131,7 @@ void TForm::Show() {
             if (shownFrame != QSize(0, 0)) FramePlacer::watch(w);
         }
     }
+    if (!w->isVisible()) Widget()->drawWholeNext();
     w->show();
     if (OnShow) OnShow(this);
 }
@@ -185,6 +186,7 @@ void TForm::RepaintMarks() {
 }
 
 void TForm::RepaintAll() {
+    Widget()->drawWholeNext();
     Invalidate();
     for (TControl* c : owned_) c->Invalidate();
 }

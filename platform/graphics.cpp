@@ -303,11 +303,9 @@ void TSurface::endPainting() {
 
 QImage& TSurface::pixels(bool keepColour) {
     if (image.isNull() && !area.isEmpty()) {
-        if (!spare.isNull() && spare.size() == deviceRect().size())
-            image = std::move(spare);
-        else
-            image = QImage(deviceRect().size(), QImage::Format_RGB32);
-        spare = QImage();
+        if (spare.size() == deviceRect().size()) image = std::move(spare);
+        spare = QImage();  // let go of before a new image is made
+        if (image.isNull()) image = QImage(deviceRect().size(), QImage::Format_RGB32);
         if (keepColour) {
             image.fill(solid);
             for (const Fill& f : fills)

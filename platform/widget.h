@@ -41,6 +41,12 @@ public:
     void requestFullPaint();
     // The program drew on the control's surface outside a paint event.
     void drawn(const QRect& r);
+    // For a window about to be drawn whole: its next paint draws all of it,
+    // under its controls too, which then draw over it. Clipping the window's
+    // own drawing around each of its controls costs more than the pixels it
+    // saves; after that paint the controls hide the window beneath them
+    // again, so that one drawn alone leaves the window untouched.
+    void drawWholeNext();
     TControl* control() const { return control_; }
 
     // Gives up the press that a control holds, if one does: the control is
@@ -95,4 +101,5 @@ private:
     // they were last handed to, which has been told the mouse entered it.
     bool handOnStrayMove(QMouseEvent* e);
     static TControlWidget* strayHover_;
+    bool drawingWhole_ = false;
 };
