@@ -159,8 +159,6 @@ bool TForm1::letGoOfPicture() {
     if (!treeBitmap || dragArmed() || overviewShown || walkArea() != TRect{}) return false;
     treebox->SetRetainsPixels(false, true);
     treeBitmap.reset();
-    drawnKept = false;
-    for (TDrawnElement& d : drawnElements) d = TDrawnElement{};
 #if defined(__GLIBC__)
     // A picture small enough for the C library to take it from its heap (at
     // scale 1) stays in the process once freed, until the heap is trimmed.
