@@ -136,7 +136,8 @@ std::vector<TElementNr> TForm1::pictureOrder() const {
 }
 
 // Makes treeBitmap if there is none yet, draws the whole picture into it and
-// shows it; the treebox keeps its pixels from then on. Whether it was made.
+// shows it; the treebox keeps its pixels until it is let go. Whether it was
+// made.
 bool TForm1::makePicture() {
     if (treeBitmap) return false;
     treeBitmap = std::make_unique<TBitmap>();
@@ -328,8 +329,8 @@ void TForm1::FormPaint(TObject*) {
 
 // Every repaint of the tree picture lays the tree out again and lists the
 // journal again; while the overview covers the picture, the last picture is
-// kept as it was, to come back as it was when the overview goes. Before the
-// picture is made, the paint draws the treebox's band from the records.
+// kept as it was, to come back as it was when the overview goes. While there
+// is no picture, the paint draws the treebox's band from the records.
 void TForm1::treeboxPaint(TObject*) {
     if (!treeBitmap)
         paintTreeBand(treebox->Canvas());
