@@ -195,6 +195,9 @@ void recordsUpdate(benchmark::State& state) {
         });
     }
     form->closeRecords();
+    // Opening the window let go of the picture's pixels; the others draw on
+    // them, in whatever order they run.
+    form->makePicture();
     simulate::processEvents();
 }
 

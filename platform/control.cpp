@@ -172,12 +172,12 @@ void TPaintBox::PaintOver(TCanvas* canvas) {
     if (OnPaintOver) OnPaintOver(this, canvas);
 }
 
-void TPaintBox::SetRetainsPixels(bool v) {
+void TPaintBox::SetRetainsPixels(bool v, bool sameOnScreen) {
     if (v == retains_) return;
     retains_ = v;
     Surface()->resize(v ? Width() : 0, v ? Height() : 0);
     if (v)
         Widget()->update();
-    else
+    else if (!sameOnScreen)
         Invalidate();
 }

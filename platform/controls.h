@@ -202,6 +202,9 @@ public:
 // draws it whole in every paint event, a band of rows at a time, and nothing
 // else may draw on it or set its over area. Keeping pixels again gives it a
 // white surface, which the screen shows until the program draws on it.
+// Letting go of its pixels has it drawn whole again, unless sameOnScreen
+// says that OnPaint draws the very pixels the surface held: then the screen
+// keeps showing them, and only what is shown again later is drawn.
 class TPaintBox : public TGraphicControl {
 public:
     explicit TPaintBox(TForm* owner);
@@ -210,7 +213,7 @@ public:
     void Paint() override;
     void PaintOver(TCanvas* canvas) override;
     bool RetainsPixels() const override { return retains_; }
-    void SetRetainsPixels(bool v);
+    void SetRetainsPixels(bool v, bool sameOnScreen = false);
 
 private:
     bool retains_ = true;

@@ -111,7 +111,8 @@ public:
     // Window-level state. It lives as long as the window.
     TElementNr markedElement = 0;
     tree_unit::TScanMove scanMove = tree_unit::smNone;
-    // The tree picture's pixels, made when the picture first changes
+    // The tree picture's pixels, made when the picture changes or is needed
+    // as pixels, let go while the records window has the keys
     // (tree_picture.cpp); none before.
     std::unique_ptr<TBitmap> treeBitmap;
     // What treeBitmap shows of each element as it was last drawn there: its
@@ -155,6 +156,7 @@ public:
     std::vector<TElementNr> pictureOrder() const;
     void drawTree();
     bool makePicture();
+    bool letGoOfPicture();
     void drawPicture();
     void paintTreeBand(TCanvas* canvas);
     void showElement(TElementNr n);

@@ -266,8 +266,12 @@ void TForm1::toggleRecords() {
         openRecords(true);
 }
 
+// The tree picture's pixels are let go first: while the keys are in the
+// records window the main window is only looked at, and the records window's
+// own pixels come in their place.
 void TForm1::openRecords(bool activate) {
     if (recordsView) return;
+    letGoOfPicture();
     recordsView = std::make_unique<TRecordsView>(this);
     recordsView->Show(activate);
 }
@@ -325,9 +329,13 @@ TRect TForm1::walkArea() const {
                 std::max(a.bottom, b.bottom) + 2);
 }
 
-// The area over the picture is the walk's while no drag and no overview has it.
+// The area over the picture is the walk's while no drag and no overview has
+// it. A walk step is drawn over the picture's pixels, which are made for it.
 void TForm1::showWalkStep() {
-    if (!dragging() && !overviewShown) treebox->SetOverArea(walkArea());
+    if (dragging() || overviewShown) return;
+    const TRect area = walkArea();
+    if (area != TRect{}) makePicture();
+    treebox->SetOverArea(area);
 }
 
 void TForm1::drawWalkStep(TCanvas* canvas) {

@@ -6,13 +6,17 @@
 // on the screen only, each time the treebox is painted.
 //
 // treeBitmap is made the first time the picture changes, or is needed as
-// pixels (a drag, the overview, an export). Until then the treebox keeps no
-// pixels of its own and draws the tree from the records in every paint, a
-// band at a time: a window that is only looked at holds no picture of the
-// tree beside the window's own.
+// pixels (a drag, the overview, a walk step drawn over it, an export). Until
+// then the treebox keeps no pixels of its own and draws the tree from the
+// records in every paint, a band at a time: a window that is only looked at
+// holds no picture of the tree beside the window's own. It is let go again
+// as the records window opens (letGoOfPicture), and made again as before.
 #include <algorithm>
 #include <memory>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "window/Unit1.h"
 
@@ -132,7 +136,8 @@ std::vector<TElementNr> TForm1::pictureOrder() const {
 }
 
 // Makes treeBitmap if there is none yet, draws the whole picture into it and
-// shows it; the treebox keeps its pixels from then on. Whether it was made.
+// shows it; the treebox keeps its pixels until it is let go. Whether it was
+// made.
 bool TForm1::makePicture() {
     if (treeBitmap) return false;
     treeBitmap = std::make_unique<TBitmap>();
@@ -142,6 +147,24 @@ bool TForm1::makePicture() {
     drawnKept = false;
     treebox->SetRetainsPixels(true);
     drawPicture();
+    return true;
+}
+
+// Lets go of treeBitmap while nothing needs it as pixels: no drag is armed,
+// the overview does not cover it and no walk step is drawn over it. The
+// treebox goes back to drawing the picture from the records in every paint,
+// which gives the very pixels it showed, so nothing is drawn again now; the
+// next change, drag, overview, walk step or export makes the picture again.
+// Whether it was let go.
+bool TForm1::letGoOfPicture() {
+    if (!treeBitmap || dragArmed() || overviewShown || walkArea() != TRect{}) return false;
+    treebox->SetRetainsPixels(false, true);
+    treeBitmap.reset();
+#if defined(__GLIBC__)
+    // A picture small enough for the C library to take it from its heap (at
+    // scale 1) stays in the process once freed, until the heap is trimmed.
+    malloc_trim(0);
+#endif
     return true;
 }
 
@@ -306,8 +329,8 @@ void TForm1::FormPaint(TObject*) {
 
 // Every repaint of the tree picture lays the tree out again and lists the
 // journal again; while the overview covers the picture, the last picture is
-// kept as it was, to come back as it was when the overview goes. Before the
-// picture is made, the paint draws the treebox's band from the records.
+// kept as it was, to come back as it was when the overview goes. While there
+// is no picture, the paint draws the treebox's band from the records.
 void TForm1::treeboxPaint(TObject*) {
     if (!treeBitmap)
         paintTreeBand(treebox->Canvas());

@@ -1,12 +1,15 @@
 // The tree picture as pixels, in treeBitmap and on the screen: the
 // worked example's boxes and connectors, the free column, the hit test, the
-// redraw of a mark, and no drawing for an element without a place.
+// redraw of a mark, no drawing for an element without a place, and the
+// picture's pixels let go while the records window has the keys.
 #include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "platform/theme.h"
 #include "tests/window/window_fixture.h"
+#include "window/records_view.h"
 
 using namespace tree_unit;
 
@@ -475,4 +478,104 @@ TEST_F(TreePicture, TheOverviewShowsAsDrawnInOnePiece) {
     simulate::mouseRelease(form, mbLeft, x, y);
     EXPECT_FALSE(form->overviewShown);
     EXPECT_TRUE(treeScreen() == picture);
+}
+
+// As the records window opens, the keys go to it and the window lets go of
+// the picture's pixels: the treebox draws the picture from the records again,
+// and the screen shows the very pixels it showed, in every theme, after the
+// opening and after any repaint of all or part of the picture, the keyboard
+// focus's mark moved away and back among them. An edit from the records
+// window's keys makes the picture again, as it was before that edit, and
+// the screen shows it.
+TEST_F(TreePicture, OpeningTheRecordsWindowLetsGoOfThePictureAndTheScreenStaysAsItWas) {
+    for (TThemeKind kind : {tkLight, tkDark, tkContrast}) {
+        SCOPED_TRACE(::testing::Message() << "theme " << int(kind));
+        FreeForm(form);
+        SetTheme(kind);
+        MainWindow::SetUp();
+        // The keys show the focus's mark, on element 1; the mouse hides it.
+        const auto markOnElement1 = [this] {
+            simulate::keyPress(form, vkRight);
+            simulate::keyPress(form, vkLeft);
+            simulate::processEvents();
+        };
+        chooseMode(emPlaceChildA);
+        dragOnto(2, 1);
+        dragOnto(3, 1);
+        markOnElement1();
+        const std::vector<TColor> beforeDrop = simulate::canvasPixels(*form->treeBitmap->Canvas());
+        dragOnto(4, 2);
+        markOnElement1();
+        ASSERT_NE(form->treeBitmap, nullptr);
+        const std::vector<TColor> shown = treeScreen();
+
+        simulate::keyPress(form, 'R');
+        ASSERT_NE(form->recordsView, nullptr);
+        EXPECT_EQ(form->treeBitmap, nullptr);
+        EXPECT_FALSE(form->treebox->RetainsPixels());
+        EXPECT_EQ(pixelsDiffering(treeScreen(), shown), 0u) << "as the records window opened";
+        const TRect four = form->elementRect(4);
+        form->treebox->Invalidate(Rect(four.left - 9, four.top + 3, form->treebox->Width(), four.bottom + 45));
+        EXPECT_EQ(pixelsDiffering(treeScreen(), shown), 0u) << "part of the picture shown again";
+        form->treebox->Invalidate();
+        EXPECT_EQ(pixelsDiffering(treeScreen(), shown), 0u) << "all of the picture shown again";
+        simulate::keyPress(form, vkRight);
+        EXPECT_NE(pixelsDiffering(treeScreen(), shown), 0u) << "the focus's mark moved";
+        simulate::keyPress(form, vkLeft);
+        EXPECT_EQ(pixelsDiffering(treeScreen(), shown), 0u) << "the focus's mark back on element 1";
+        EXPECT_EQ(form->treeBitmap, nullptr) << "nothing asked for the picture's pixels";
+
+        simulate::keyPressIn(form->recordsView->Table(), 'Z', ssCtrl);
+        EXPECT_EQ(elements[4].parent, 0u) << "the drop taken back";
+        ASSERT_NE(form->treeBitmap, nullptr);
+        EXPECT_EQ(pixelsDiffering(simulate::canvasPixels(*form->treeBitmap->Canvas()), beforeDrop), 0u)
+            << "the picture as it was before the drop";
+        EXPECT_EQ(pixelsChangedBy([this] { form->treebox->Invalidate(); }), 0u) << "the screen shows it";
+    }
+    SetTheme(tkLight);
+}
+
+// What is drawn over the picture needs its pixels: a scan made with the
+// records window's keys after the picture was let go shows its step over the
+// picture, and once the window closes the picture is there without it. While
+// the overview covers the picture, opening the window keeps it, and the
+// overview stays on the screen through a repaint.
+TEST_F(TreePicture, TheWalkStepAndTheOverviewShowWhileTheRecordsWindowIsOpen) {
+    chooseMode(emPlaceChildA);
+    dragOnto(2, 1);
+    simulate::processEvents();
+    const std::vector<TColor> picture = treeScreen();
+    const auto inside = [this](TElementNr n) {
+        return treePixel(form->elementRect(n).left + 3, form->elementRect(n).top + 3);
+    };
+    simulate::keyPress(form, 'R');
+    ASSERT_NE(form->recordsView, nullptr);
+    ASSERT_EQ(form->treeBitmap, nullptr);
+    simulate::keyPressIn(form->recordsView->Table(), 'S');  // from 1 down its child link to 2
+    ASSERT_NE(form->walkArea(), TRect{});
+    EXPECT_EQ(inside(1), ColorToRGB(clRecordsFollowed)) << "the record read";
+    EXPECT_EQ(inside(2), ColorToRGB(clMarkedFace)) << "the element reached";
+    const TRect a = form->elementRect(1), b = form->elementRect(2);
+    EXPECT_EQ(treePixel((a.right + b.left) / 2, (a.top + a.bottom) / 2 + 1), ColorToRGB(clViewInk))
+        << "the thick line along the link";
+    form->treebox->Invalidate();
+    EXPECT_EQ(inside(1), ColorToRGB(clRecordsFollowed)) << "through a repaint";
+    simulate::keyPressIn(form->recordsView->Table(), 'R');
+    ASSERT_EQ(form->recordsView, nullptr);
+    EXPECT_EQ(inside(1), ColorToRGB(clViewFace));
+    EXPECT_EQ(inside(2), ColorToRGB(clMarkedFace));
+
+    simulate::keyPress(form, 'E');
+    ASSERT_TRUE(form->overviewShown);
+    const std::vector<TColor> shownOverview = treeScreen();
+    ASSERT_NE(pixelsDiffering(shownOverview, picture), 0u);
+    simulate::keyPress(form, 'R');
+    ASSERT_NE(form->recordsView, nullptr);
+    EXPECT_NE(form->treeBitmap, nullptr) << "the picture the overview covers is kept";
+    form->treebox->Invalidate();
+    EXPECT_EQ(pixelsDiffering(treeScreen(), shownOverview), 0u) << "the overview through a repaint";
+    simulate::keyPress(form, 'E');
+    EXPECT_FALSE(form->overviewShown);
+    EXPECT_EQ(inside(2), ColorToRGB(clMarkedFace)) << "the picture is back";
+    EXPECT_EQ(inside(1), ColorToRGB(clViewFace));
 }
