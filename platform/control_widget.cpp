@@ -406,7 +406,7 @@ void TControlWidget::paintUnretained(const QRect& area) {
     // A band drawn through Paint is several copy bands tall: Paint draws all
     // of the control each time, and a text that crosses bands is drawn once
     // for each of them.
-    constexpr int copyBandsPerBand = 4;
+    constexpr int copyBandsPerBand = 2;
     const int bandRows =
         std::max(1, bandRowsFor(static_cast<qsizetype>(area.width()) * 4 * k * k, 1) * copyBandsPerBand);
     constexpr int mostBands = 16;  // the tallest band, in bands of bandRows
