@@ -242,12 +242,18 @@ catalogue::TText editText(TEditMode m) {
     }
 }
 
-// The fields the line lists, in the order it lists them: the four links,
-// then the state they put the element in.
-constexpr TField toldFields[] = {fdParent, fdChild, fdNext, fdPrevious, fdState};
-
-// A number as catalogue::num writes it, in `digits`.
+// A number as catalogue::num writes it, in `digits`; the records' numbers
+// are mostly one or two digits.
 std::string_view number(uint32_t v, TTexts::TDigits& digits) {
+    if (v < 10) {
+        digits[0] = static_cast<char>('0' + v);
+        return {digits.data(), 1};
+    }
+    if (v < 100) {
+        digits[0] = static_cast<char>('0' + v / 10);
+        digits[1] = static_cast<char>('0' + v % 10);
+        return {digits.data(), 2};
+    }
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
     return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
@@ -367,27 +373,36 @@ void TTexts::join(std::string& to, const catalogue::TPattern& join, const std::s
         to = item;
         return;
     }
-    join.fill(scratch_, {to, item});
-    to.swap(scratch_);
+    join.fillOnto(to, item, scratch_);
 }
 
 // The changes of the element whose changes start at changes[i], as the line
 // lists them with `change`, into item_; returns where the next element's
 // start, and leaves item_ empty when none of its changes is listed.
 size_t TTexts::elementChanges(const std::vector<TChange>& changes, size_t i, const catalogue::TPattern& change) {
-    // The changes of one element stand together, in the order of the columns.
-    size_t end = i;
-    while (end < changes.size() && changes[end].element == changes[i].element) ++end;
+    // The line lists the four links, then the state they put the element in.
+    // The changes of one element stand together, in the order of the columns
+    // (as compare finds them), where the links follow one another and the
+    // state comes first: it is kept for last.
+    const auto add = [this, &change](const TChange& c) {
+        TDigits digitsBefore, digitsAfter;
+        change.fill(item_,
+                    {headers_[c.field], value(c.field, c.before, digitsBefore), value(c.field, c.after, digitsAfter)});
+        join(fields_, fieldJoin_, item_);
+    };
+    static_assert(fdState < fdParent && fdParent + 1 == fdChild && fdChild + 1 == fdNext && fdNext + 1 == fdPrevious);
+    const TElementNr element = changes[i].element;
+    const TChange* state = nullptr;
     fields_.clear();
-    for (TField f : toldFields) {
-        for (size_t j = i; j < end; ++j) {
-            const TChange& c = changes[j];
-            if (c.field != f) continue;
-            TDigits digitsBefore, digitsAfter;
-            change.fill(item_, {headers_[f], value(f, c.before, digitsBefore), value(f, c.after, digitsAfter)});
-            join(fields_, fieldJoin_, item_);
-        }
+    size_t end = i;
+    for (; end < changes.size() && changes[end].element == element; ++end) {
+        const TChange& c = changes[end];
+        if (c.field == fdState)
+            state = &c;
+        else if (c.field >= fdParent && c.field <= fdPrevious)
+            add(c);
     }
+    if (state != nullptr) add(*state);
     item_.clear();
     if (!fields_.empty()) {
         TDigits digits;
