@@ -1,7 +1,6 @@
 #include "window/rules/catalogue.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace catalogue {
 
@@ -113,26 +112,18 @@ std::string TPattern::operator()(std::initializer_list<std::string_view> args) c
     return out;
 }
 
-// The size first, then each piece copied once into the room made for all.
+// Each piece added in turn: out keeps its room, so once it has held a text
+// as long nothing is allocated.
 void TPattern::append(std::string& out, size_t first, std::initializer_list<std::string_view> args) const {
     const char* text = text_.data();
     const std::string_view* given = args.begin();
     const size_t count = args.size();
-    size_t size = out.size();
-    for (size_t i = first; i < pieces_.size(); ++i) {
-        const TPiece& p = pieces_[i];
-        size += p.arg >= 0 && static_cast<size_t>(p.arg) < count ? given[p.arg].size() : p.size;
-    }
-    const size_t had = out.size();
-    out.resize(size);
-    char* to = out.data() + had;
-    for (size_t i = first; i < pieces_.size(); ++i) {
-        const TPiece& p = pieces_[i];
-        const std::string_view s = p.arg >= 0 && static_cast<size_t>(p.arg) < count
-                                       ? given[p.arg]
-                                       : std::string_view(text + p.start, p.size);
-        if (!s.empty()) std::memcpy(to, s.data(), s.size());
-        to += s.size();
+    const TPiece* end = pieces_.data() + pieces_.size();
+    for (const TPiece* p = pieces_.data() + first; p < end; ++p) {
+        if (p->arg >= 0 && static_cast<size_t>(p->arg) < count)
+            out.append(given[p->arg]);
+        else
+            out.append(text + p->start, p->size);
     }
 }
 
