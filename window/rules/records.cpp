@@ -242,6 +242,11 @@ catalogue::TText editText(TEditMode m) {
     }
 }
 
+// Whether the line lists a field's changes: the state and the four links
+// (the link status follows from the links; the column and the row change with
+// the picture's layout, in many records at once).
+bool listed(TField f) { return f == fdState || (f >= fdParent && f <= fdPrevious); }
+
 // A number as catalogue::num writes it, in `digits`; the records' numbers
 // are mostly one or two digits.
 std::string_view number(uint32_t v, TTexts::TDigits& digits) {
@@ -378,7 +383,9 @@ void TTexts::join(std::string& to, const catalogue::TPattern& join, const std::s
 
 // The changes of the element whose changes start at changes[i], as the line
 // lists them with `change`, into item_; returns where the next element's
-// start, and leaves item_ empty when none of its changes is listed.
+// start, and leaves item_ empty when none of its changes is listed. The lines
+// start an element here only at a change they list: most steps move many
+// elements in the picture, which changes their column and row alone.
 size_t TTexts::elementChanges(const std::vector<TChange>& changes, size_t i, const catalogue::TPattern& change) {
     // The line lists the four links, then the state they put the element in.
     // The changes of one element stand together, in the order of the columns
@@ -399,7 +406,7 @@ size_t TTexts::elementChanges(const std::vector<TChange>& changes, size_t i, con
         const TChange& c = changes[end];
         if (c.field == fdState)
             state = &c;
-        else if (c.field >= fdParent && c.field <= fdPrevious)
+        else if (listed(c.field))
             add(c);
     }
     if (state != nullptr) add(*state);
@@ -425,6 +432,10 @@ void TTexts::complete(std::string& out, const TStep& step, const std::string& sa
 const std::string& TTexts::line(const TStep& step, const std::vector<TChange>& changes) {
     list_.clear();
     for (size_t i = 0; i < changes.size();) {
+        if (!listed(changes[i].field)) {
+            ++i;
+            continue;
+        }
         i = elementChanges(changes, i, fieldChange_);
         if (!item_.empty()) join(list_, elementJoin_, item_);
     }
@@ -440,6 +451,10 @@ const std::string& TTexts::spoken(const TStep& step, const std::vector<TChange>&
     list_.clear();
     size_t elementsListed = 0;
     for (size_t i = 0; i < changes.size();) {
+        if (!listed(changes[i].field)) {
+            ++i;
+            continue;
+        }
         i = elementChanges(changes, i, spokenChange_);
         if (item_.empty()) continue;
         ++elementsListed;
