@@ -3,6 +3,7 @@
 #include "window/rules/records.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "window/rules/catalogue.h"
@@ -57,10 +58,14 @@ void snapshot(TRecords& out) {
 void compare(const TRecords& before, const TRecords& after, std::vector<TChange>& out) {
     out.clear();
     for (TElementNr n = 1; n <= maxElement; ++n) {
-        if (before[n] == after[n]) continue;
-        for (uint8_t f = 0; f < fdCount; ++f) {
-            const uint32_t b = before[n].field[f], a = after[n].field[f];
-            if (b != a) out.push_back({n, static_cast<TField>(f), b, a});
+        const auto& b = before[n].field;
+        const auto& a = after[n].field;
+        // The fields that differ, as bits, found for the whole record at once.
+        unsigned differ = 0;
+        for (size_t f = 0; f < fdCount; ++f) differ |= static_cast<unsigned>(b[f] != a[f]) << f;
+        for (; differ != 0; differ &= differ - 1) {
+            const auto f = static_cast<uint8_t>(std::countr_zero(differ));
+            out.push_back({n, static_cast<TField>(f), b[f], a[f]});
         }
     }
 }
