@@ -91,6 +91,7 @@ public:
     // one item at a time. Where the text opens with %1 and has it nowhere
     // else, the rest is added after what `to` holds, which is not copied
     // again; else the text is made in `scratch` and swapped into `to`.
+    // `item` may not point into `to` or `scratch`.
     void fillOnto(std::string& to, std::string_view item, std::string& scratch) const;
 
 private:
