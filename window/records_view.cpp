@@ -215,13 +215,10 @@ TRecordsView::TDescriptions::TDescriptions()
 // told in words); the followed field and the two
 // rows have colours of their own, and the focus's row is bold. The texts are
 // recordTable::cellText's, made from words looked up when the window opened
-// and written over the cell's own, since a step changes many cells.
+// and written over the cell's own, since a step changes many cells. What a
+// screen reader hears of a cell is made only when it asks (spoken).
 void TRecordsView::show(TTableCell& c, TField f, const TCellKey& key) const {
     texts_.cell(c.text, f, key.before, key.after);
-    if (f == recordTable::fdState || f == recordTable::fdLinkStatus || key.before != key.after)
-        texts_.spokenCell(c.name, f, key.before, key.after);
-    else
-        c.name.clear();
     c.color = clWindow;
     if (key.marks & cmChanged) c.color = clRecordsChanged;
     if (key.marks & cmFollowed) c.color = clRecordsFollowed;

@@ -50,6 +50,23 @@ TEST(Catalogue, FillsNumberedPlaceholders) {
     }
 }
 
+// A list made one item at a time reads as filled whole each time, whether the
+// text opens with %1 (added in place), uses it twice, puts it later, or is a
+// translation that puts it later.
+TEST(Catalogue, FillsOntoAListAsAWholeFillWould) {
+    TranslatorGuard guard(swapped);
+    const char* patterns[] = {"%1, %2", "%1; %2 and %3", "%1%1 %2", "[%2] %1", "%1 before %2", "%1"};
+    for (const char* text : patterns) {
+        const catalogue::TPattern pattern({"test", text});
+        std::string list = "a", scratch, whole = "a";
+        for (const char* item : {"b", "a longer item, longer than a short text's room of sixty-four characters", "c"}) {
+            whole = pattern({whole, item});
+            pattern.fillOnto(list, item, scratch);
+            EXPECT_EQ(list, whole) << text;
+        }
+    }
+}
+
 TEST(Catalogue, UsesTheTranslationWhereThereIsOne) {
     TranslatorGuard guard(swapped);
     EXPECT_EQ(catalogue::format(NV_TEXT("test", "%1 before %2"), {"A", "B"}), "B nach A");

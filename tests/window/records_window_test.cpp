@@ -50,6 +50,8 @@ struct RecordsWindow : MainWindow {
         simulate::processEvents();
     }
     const TTableCell& cell(TElementNr n, int column) { return table().Cell(row(n), column); }
+    // What a screen reader hears of the cell (a row's first cell names the row).
+    std::string heard(TElementNr n, int column) { return simulate::accessibleCell(table(), row(n), column).name; }
     std::string told() const { return form->msglabel->Accessible.text; }
 };
 
@@ -69,17 +71,18 @@ TEST_F(RecordsWindow, ADropShowsItsChangesWithTheOldValuesAndSaysThem) {
     // Narrow cells: the state and the link status as marks, a change with
     // an arrow; a screen reader hears them in words.
     EXPECT_EQ(cell(1, cChild).text, "0→2");
-    EXPECT_EQ(cell(1, cChild).name, "from 0 to 2");
+    EXPECT_EQ(heard(1, cChild), "from 0 to 2");
     EXPECT_EQ(cell(1, cChild).color, clRecordsChanged);
     EXPECT_EQ(cell(2, cParent).text, "0→1");
     EXPECT_EQ(cell(2, cState).text, "○→●");
-    EXPECT_EQ(cell(2, cState).name, "from free to in the tree");
+    EXPECT_EQ(heard(2, cState), "element 2, from free to in the tree");
     EXPECT_EQ(cell(2, recordTable::fdLinkStatus).text, "–→✓");
     EXPECT_EQ(cell(2, cColumn).text, "8→2");  // laid out again after the drop
     EXPECT_EQ(cell(3, recordTable::fdRow).text, "2→1");
     EXPECT_EQ(cell(3, cState).text, "○");
-    EXPECT_EQ(cell(3, cState).name, "free");
-    EXPECT_EQ(cell(3, cNext).name, "") << "an unchanged number is heard as it shows";
+    EXPECT_EQ(heard(3, cState), "element 3, free");
+    EXPECT_EQ(cell(3, cNext).text, "0");
+    EXPECT_EQ(heard(3, cNext), "0") << "an unchanged number is heard as it shows";
     // The marked row in the marked colour where no change covers it; the
     // rest as the desktop's window.
     EXPECT_EQ(cell(1, cParent).text, "0");

@@ -1,5 +1,7 @@
 #include "window/rules/catalogue.h"
 
+#include <algorithm>
+
 namespace catalogue {
 
 namespace {
@@ -100,6 +102,8 @@ TPattern::TPattern(TText text) : text_(tr(text)) {
         pieces_.push_back({static_cast<uint32_t>(piece.data() - text_.data()), static_cast<uint32_t>(piece.size()),
                            static_cast<int8_t>(arg)});
     });
+    opensWithFirst_ = !pieces_.empty() && pieces_.front().arg == 0 &&
+                      std::none_of(pieces_.begin() + 1, pieces_.end(), [](const TPiece& p) { return p.arg == 0; });
 }
 
 std::string TPattern::operator()(std::initializer_list<std::string_view> args) const {
@@ -108,24 +112,33 @@ std::string TPattern::operator()(std::initializer_list<std::string_view> args) c
     return out;
 }
 
-void TPattern::fill(std::string& out, std::initializer_list<std::string_view> args) const {
-    const auto piece = [&](const TPiece& p) {
-        return pieceText(std::string_view(text_).substr(p.start, p.size), p.arg, args);
-    };
-    // The pieces of a short text are a few characters each: they are put
-    // together here, character by character, and copied once.
-    char buffer[64];
-    size_t n = 0;
-    for (const TPiece& p : pieces_) {
-        const std::string_view s = piece(p);
-        if (s.size() > sizeof buffer - n) {
-            out.clear();
-            for (const TPiece& q : pieces_) out.append(piece(q));
-            return;
-        }
-        for (char ch : s) buffer[n++] = ch;
+// Each piece added in turn: out keeps its room, so once it has held a text
+// as long nothing is allocated.
+void TPattern::append(std::string& out, size_t first, std::initializer_list<std::string_view> args) const {
+    const char* text = text_.data();
+    const std::string_view* given = args.begin();
+    const size_t count = args.size();
+    const TPiece* end = pieces_.data() + pieces_.size();
+    for (const TPiece* p = pieces_.data() + first; p < end; ++p) {
+        if (p->arg >= 0 && static_cast<size_t>(p->arg) < count)
+            out.append(given[p->arg]);
+        else
+            out.append(text + p->start, p->size);
     }
-    out.assign(buffer, n);
+}
+
+void TPattern::fill(std::string& out, std::initializer_list<std::string_view> args) const {
+    out.clear();
+    append(out, 0, args);
+}
+
+void TPattern::fillOnto(std::string& to, std::string_view item, std::string& scratch) const {
+    if (opensWithFirst_) {
+        append(to, 1, {std::string_view(), item});
+        return;
+    }
+    fill(scratch, {to, item});
+    to.swap(scratch);
 }
 
 std::string num(int64_t n) { return std::to_string(n); }

@@ -87,6 +87,12 @@ public:
     // The same into `out`, which keeps its room: no allocation once it has
     // held a text as long. No argument may point into `out`.
     void fill(std::string& out, std::initializer_list<std::string_view> args) const;
+    // As fill with `to` as %1 and `item` as %2, into `to`: for a list made
+    // one item at a time. Where the text opens with %1 and has it nowhere
+    // else, the rest is added after what `to` holds, which is not copied
+    // again; else the text is made in `scratch` and swapped into `to`.
+    // `item` may not point into `to` or `scratch`.
+    void fillOnto(std::string& to, std::string_view item, std::string& scratch) const;
 
 private:
     // A run of text_ that stands as it is (arg -1) or a placeholder (0 .. 98).
@@ -94,8 +100,11 @@ private:
         uint32_t start, size;
         int8_t arg;
     };
+    // The pieces from `first` on, with args, added to out.
+    void append(std::string& out, size_t first, std::initializer_list<std::string_view> args) const;
     std::string text_;
     std::vector<TPiece> pieces_;
+    bool opensWithFirst_ = false;
 };
 
 // A number as the catalogue's placeholders take it.

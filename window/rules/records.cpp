@@ -3,6 +3,7 @@
 #include "window/rules/records.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "window/rules/catalogue.h"
@@ -57,10 +58,14 @@ void snapshot(TRecords& out) {
 void compare(const TRecords& before, const TRecords& after, std::vector<TChange>& out) {
     out.clear();
     for (TElementNr n = 1; n <= maxElement; ++n) {
-        if (before[n] == after[n]) continue;
-        for (uint8_t f = 0; f < fdCount; ++f) {
-            const uint32_t b = before[n].field[f], a = after[n].field[f];
-            if (b != a) out.push_back({n, static_cast<TField>(f), b, a});
+        const auto& b = before[n].field;
+        const auto& a = after[n].field;
+        // The fields that differ, as bits, found for the whole record at once.
+        unsigned differ = 0;
+        for (size_t f = 0; f < fdCount; ++f) differ |= static_cast<unsigned>(b[f] != a[f]) << f;
+        for (; differ != 0; differ &= differ - 1) {
+            const auto f = static_cast<uint8_t>(std::countr_zero(differ));
+            out.push_back({n, static_cast<TField>(f), b[f], a[f]});
         }
     }
 }
@@ -242,12 +247,23 @@ catalogue::TText editText(TEditMode m) {
     }
 }
 
-// The fields the line lists, in the order it lists them: the four links,
-// then the state they put the element in.
-constexpr TField toldFields[] = {fdParent, fdChild, fdNext, fdPrevious, fdState};
+// Whether the line lists a field's changes: the state and the four links
+// (the link status follows from the links; the column and the row change with
+// the picture's layout, in many records at once).
+bool listed(TField f) { return f == fdState || (f >= fdParent && f <= fdPrevious); }
 
-// A number as catalogue::num writes it, in `digits`.
+// A number as catalogue::num writes it, in `digits`; the records' numbers
+// are mostly one or two digits.
 std::string_view number(uint32_t v, TTexts::TDigits& digits) {
+    if (v < 10) {
+        digits[0] = static_cast<char>('0' + v);
+        return {digits.data(), 1};
+    }
+    if (v < 100) {
+        digits[0] = static_cast<char>('0' + v / 10);
+        digits[1] = static_cast<char>('0' + v % 10);
+        return {digits.data(), 2};
+    }
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), v).ptr;
     return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
@@ -367,27 +383,38 @@ void TTexts::join(std::string& to, const catalogue::TPattern& join, const std::s
         to = item;
         return;
     }
-    join.fill(scratch_, {to, item});
-    to.swap(scratch_);
+    join.fillOnto(to, item, scratch_);
 }
 
 // The changes of the element whose changes start at changes[i], as the line
 // lists them with `change`, into item_; returns where the next element's
-// start, and leaves item_ empty when none of its changes is listed.
+// start, and leaves item_ empty when none of its changes is listed. The lines
+// start an element here only at a change they list: most steps move many
+// elements in the picture, which changes their column and row alone.
 size_t TTexts::elementChanges(const std::vector<TChange>& changes, size_t i, const catalogue::TPattern& change) {
-    // The changes of one element stand together, in the order of the columns.
-    size_t end = i;
-    while (end < changes.size() && changes[end].element == changes[i].element) ++end;
+    // The line lists the four links, then the state they put the element in.
+    // The changes of one element stand together, in the order of the columns
+    // (as compare finds them), where the links follow one another and the
+    // state comes first: it is kept for last.
+    const auto add = [this, &change](const TChange& c) {
+        TDigits digitsBefore, digitsAfter;
+        change.fill(item_,
+                    {headers_[c.field], value(c.field, c.before, digitsBefore), value(c.field, c.after, digitsAfter)});
+        join(fields_, fieldJoin_, item_);
+    };
+    static_assert(fdState < fdParent && fdParent + 1 == fdChild && fdChild + 1 == fdNext && fdNext + 1 == fdPrevious);
+    const TElementNr element = changes[i].element;
+    const TChange* state = nullptr;
     fields_.clear();
-    for (TField f : toldFields) {
-        for (size_t j = i; j < end; ++j) {
-            const TChange& c = changes[j];
-            if (c.field != f) continue;
-            TDigits digitsBefore, digitsAfter;
-            change.fill(item_, {headers_[f], value(f, c.before, digitsBefore), value(f, c.after, digitsAfter)});
-            join(fields_, fieldJoin_, item_);
-        }
+    size_t end = i;
+    for (; end < changes.size() && changes[end].element == element; ++end) {
+        const TChange& c = changes[end];
+        if (c.field == fdState)
+            state = &c;
+        else if (listed(c.field))
+            add(c);
     }
+    if (state != nullptr) add(*state);
     item_.clear();
     if (!fields_.empty()) {
         TDigits digits;
@@ -410,6 +437,10 @@ void TTexts::complete(std::string& out, const TStep& step, const std::string& sa
 const std::string& TTexts::line(const TStep& step, const std::vector<TChange>& changes) {
     list_.clear();
     for (size_t i = 0; i < changes.size();) {
+        if (!listed(changes[i].field)) {
+            ++i;
+            continue;
+        }
         i = elementChanges(changes, i, fieldChange_);
         if (!item_.empty()) join(list_, elementJoin_, item_);
     }
@@ -425,6 +456,10 @@ const std::string& TTexts::spoken(const TStep& step, const std::vector<TChange>&
     list_.clear();
     size_t elementsListed = 0;
     for (size_t i = 0; i < changes.size();) {
+        if (!listed(changes[i].field)) {
+            ++i;
+            continue;
+        }
         i = elementChanges(changes, i, spokenChange_);
         if (item_.empty()) continue;
         ++elementsListed;
