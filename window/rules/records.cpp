@@ -316,22 +316,23 @@ std::string_view TTexts::mark(TField f, uint32_t v, TDigits& digits) const {
     return number(v, digits);
 }
 
-void TTexts::cell(std::string& out, TField f, uint32_t before, uint32_t after) const {
+template <TTexts::TValueText text>
+void TTexts::changedCell(std::string& out, const catalogue::TPattern& arrow, TField f, uint32_t before,
+                         uint32_t after) const {
     TDigits digitsBefore, digitsAfter;
-    const std::string_view now = mark(f, after, digitsAfter);
+    const std::string_view now = (this->*text)(f, after, digitsAfter);
     if (before == after)
         out.assign(now);
     else
-        markArrow_.fill(out, {mark(f, before, digitsBefore), now});
+        arrow.fill(out, {(this->*text)(f, before, digitsBefore), now});
+}
+
+void TTexts::cell(std::string& out, TField f, uint32_t before, uint32_t after) const {
+    changedCell<&TTexts::mark>(out, markArrow_, f, before, after);
 }
 
 void TTexts::spokenCell(std::string& out, TField f, uint32_t before, uint32_t after) const {
-    TDigits digitsBefore, digitsAfter;
-    const std::string_view now = value(f, after, digitsAfter);
-    if (before == after)
-        out.assign(now);
-    else
-        spokenArrow_.fill(out, {value(f, before, digitsBefore), now});
+    changedCell<&TTexts::value>(out, spokenArrow_, f, before, after);
 }
 
 void TTexts::walk(std::string& out, TElementNr from, TScanMove incoming, TScanMove taken, TElementNr to) const {

@@ -140,6 +140,12 @@ public:
     const std::string& spoken(const TStep& step, const std::vector<TChange>& changes);
 
 private:
+    using TValueText = std::string_view (TTexts::*)(TField, uint32_t, TDigits&) const;
+    // A cell's value by `text`, or its old and new values joined by `arrow`
+    // (`text` fixed at compile time: a step makes many cells).
+    template <TValueText text>
+    void changedCell(std::string& out, const catalogue::TPattern& arrow, TField f, uint32_t before,
+                     uint32_t after) const;
     void sentence(std::string& out, const TStep& step);
     void walk(std::string& out, TElementNr from, tree_unit::TScanMove incoming, tree_unit::TScanMove taken,
               TElementNr to) const;
