@@ -7,15 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <deque>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/key_path.h"
 #include "tests/window/window_fixture.h"
 #include "window/rules/exercise_rules.h"
 #include "window/rules/focus.h"
@@ -50,25 +49,10 @@ struct ExerciseWindow : MainWindow {
     void key(uint16_t k, TShiftState shift = 0) { simulate::keyPress(form, k, shift); }
     // The focus to box n with the arrow keys, the shortest way the focus allows.
     void goTo(TElementNr n) {
-        static const std::pair<focus::TFocusMove, uint16_t> moves[] = {
-            {focus::fmLeft, vkLeft}, {focus::fmRight, vkRight}, {focus::fmUp, vkUp},
-            {focus::fmDown, vkDown}, {focus::fmHome, vkHome},   {focus::fmEnd, vkEnd}};
         if (!form->MarksShown()) key(vkHome);
-        std::map<TElementNr, std::vector<uint16_t>> way{{form->focusedElement(), {}}};
-        std::deque<TElementNr> queue{form->focusedElement()};
-        while (!queue.empty() && way.count(n) == 0) {
-            const TElementNr at = queue.front();
-            queue.pop_front();
-            for (auto [m, k] : moves) {
-                const TElementNr to = focus::move(at, m);
-                if (to == 0 || way.count(to) != 0) continue;
-                way[to] = way[at];
-                way[to].push_back(k);
-                queue.push_back(to);
-            }
-        }
-        ASSERT_EQ(way.count(n), 1u) << "no way to box " << n;
-        for (uint16_t k : way[n]) key(k);
+        const auto keys = store_support::keysToBox(form->focusedElement(), n);
+        ASSERT_TRUE(keys.has_value()) << "no way to box " << n;
+        for (uint16_t k : *keys) key(k);
         ASSERT_EQ(form->focusedElement(), n);
     }
     void keyDrop(TElementNr s, TElementNr t) {

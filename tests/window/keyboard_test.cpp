@@ -2,12 +2,11 @@
 // rule of the layout (tables on a few shapes), pick-up and drop with every
 // refusal, mark and delete, the mode and command keys, the Tab order, the
 // focus marks on the screen only, and keys while a mouse button is held.
-#include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/support/drops.h"
+#include "tests/support/key_path.h"
 #include "tests/window/window_fixture.h"
 #include "window/rules/focus.h"
 
@@ -97,24 +96,9 @@ struct KeyboardTest : MainWindow {
     // Moves the focus to box n with the arrow keys, by the shortest way the
     // focus rule allows.
     void goTo(TElementNr n) {
-        static const std::pair<focus::TFocusMove, uint16_t> moves[] = {
-            {focus::fmLeft, vkLeft}, {focus::fmRight, vkRight}, {focus::fmUp, vkUp},
-            {focus::fmDown, vkDown}, {focus::fmHome, vkHome},   {focus::fmEnd, vkEnd}};
-        std::map<TElementNr, std::vector<uint16_t>> way{{form->focusedElement(), {}}};
-        std::deque<TElementNr> queue{form->focusedElement()};
-        while (!queue.empty() && way.count(n) == 0) {
-            const TElementNr at = queue.front();
-            queue.pop_front();
-            for (auto [m, k] : moves) {
-                const TElementNr to = focus::move(at, m);
-                if (to == 0 || way.count(to) != 0) continue;
-                way[to] = way[at];
-                way[to].push_back(k);
-                queue.push_back(to);
-            }
-        }
-        ASSERT_EQ(way.count(n), 1u) << "no way to box " << n;
-        for (uint16_t k : way[n]) key(k);
+        const auto keys = store_support::keysToBox(form->focusedElement(), n);
+        ASSERT_TRUE(keys.has_value()) << "no way to box " << n;
+        for (uint16_t k : *keys) key(k);
         ASSERT_EQ(form->focusedElement(), n);
     }
     // Picks s up and drops it onto t with the keys.
