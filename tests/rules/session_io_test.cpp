@@ -17,30 +17,16 @@
 #include <set>
 #include <string>
 
+#include "tests/support/temp_files.h"
 #include "window/rules/session_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using store_support::contents;
+using store_support::put;
+using store_support::TempFolder;
 
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        char name[] = "/tmp/norvant-io-XXXXXX";
-        path = mkdtemp(name) != nullptr ? name : "";
-    }
-    ~TempFolder() {
-        std::error_code e;
-        fs::remove_all(path, e);
-    }
-};
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 struct stat statOf(const std::string& path) {
     struct stat st {};

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/store_invariants.h"
+#include "tests/support/temp_files.h"
 #include "tests/window/window_fixture.h"
 #include "tree/session_file.h"
 #include "window/records_view.h"
@@ -23,20 +24,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of the test's own, gone with what it holds at the end.
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        char name[] = "/tmp/norvant-files-XXXXXX";
-        path = mkdtemp(name) != nullptr ? name : "";
-    }
-    ~TempFolder() {
-        std::error_code e;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, e);
-        fs::remove_all(path, e);
-    }
-};
+using store_support::contents;
+using store_support::put;
+using store_support::TempFolder;
 
 // An environment variable set for the test, as it was again after it.
 struct ScopedEnv {
@@ -53,11 +43,6 @@ struct ScopedEnv {
             unsetenv(name.c_str());
     }
 };
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::set<std::string> namesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -235,7 +220,6 @@ bool fitsTheLine(TForm1* form, const std::string& text) {
     return bitmap.Canvas()->TextWidth(text) <= form->msglabel->Width();
 }
 
-void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Where no recovery file can be written (the state folder is a file), the
 // message line and a screen reader say so once, the line's text fitted to it;
