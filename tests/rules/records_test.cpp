@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/support/store_invariants.h"
 
@@ -50,6 +52,25 @@ struct SessionCase {
     TStepRun step;
     const char* line;
 };
+
+// The start state, as init makes it.
+recordTable::TStep initStep() {
+    resetStore();
+    recordTable::TStep step;
+    step.kind = recordTable::skInit;
+    return step;
+}
+
+// The case's step made on its session, and the records it changed.
+std::pair<recordTable::TStep, std::vector<recordTable::TChange>> made(const SessionCase& c) {
+    resetStore();
+    c.before();
+    recordTable::TRecords before, after;
+    recordTable::snapshot(before);
+    const recordTable::TStep step = c.step();
+    recordTable::snapshot(after);
+    return {step, recordTable::compare(before, after)};
+}
 
 // The line for each kind of step, found by comparing the records before and
 // after it: what the edits, the undo, the purge and the init changed.
@@ -139,12 +160,7 @@ TEST(RecordsLine, SaysEveryChangeOfEachKindOfStep) {
          },
          "tree.norvant opened. Changed: element 1 child 0 -> 3; element 3 parent 0 -> 1, state free -> in the tree."},
         {"init after a tree", smallTree,
-         [] {
-             resetStore();
-             recordTable::TStep step;
-             step.kind = recordTable::skInit;
-             return step;
-         },
+         initStep,
          "init: element 1 alone, 49 free elements, the journal empty. Changed: element 1 child 2 -> 0; element 2 "
          "parent 1 -> 0, child 3 -> 0, next 4 -> 0, state in the tree -> free; element 3 parent 2 -> 0, state in "
          "the tree -> free; element 4 parent 1 -> 0, previous 2 -> 0, state in the tree -> free."},
@@ -153,13 +169,7 @@ TEST(RecordsLine, SaysEveryChangeOfEachKindOfStep) {
     // line is whole, with nothing left of the one before.
     recordTable::TTexts texts;
     for (const SessionCase& c : cases) {
-        resetStore();
-        c.before();
-        recordTable::TRecords before, after;
-        recordTable::snapshot(before);
-        const recordTable::TStep step = c.step();
-        recordTable::snapshot(after);
-        const std::vector<recordTable::TChange> changes = recordTable::compare(before, after);
+        const auto [step, changes] = made(c);
         EXPECT_EQ(recordTable::stepLine(step, changes), c.line) << c.name;
         EXPECT_EQ(texts.line(step, changes), c.line) << c.name;
     }
@@ -176,25 +186,14 @@ TEST(RecordsLine, SpokenInWordsAndLongListsCut) {
         {"undo on an empty journal", [] {}, undoStep,
          "undo: the journal is empty, nothing to take back. Nothing changed."},
         {"init after a tree of four: three elements freed and the root changed", smallTree,
-         [] {
-             resetStore();
-             recordTable::TStep step;
-             step.kind = recordTable::skInit;
-             return step;
-         },
+         initStep,
          "init: element 1 alone, 49 free elements, the journal empty. Changed: 4 elements, the first element 1 "
          "child from 2 to 0; the last element 4 parent from 1 to 0, previous from 2 to 0, state from in the tree "
          "to free."},
     };
     recordTable::TTexts texts;
     for (const SessionCase& c : cases) {
-        resetStore();
-        c.before();
-        recordTable::TRecords before, after;
-        recordTable::snapshot(before);
-        const recordTable::TStep step = c.step();
-        recordTable::snapshot(after);
-        const std::vector<recordTable::TChange> changes = recordTable::compare(before, after);
+        const auto [step, changes] = made(c);
         EXPECT_EQ(recordTable::spokenLine(step, changes), c.line) << c.name;
         // Made after the line into the same buffers, neither spoils the other.
         const std::string shown = texts.line(step, changes);
