@@ -188,28 +188,38 @@ sleep 1
   said | tail -n +2 | sed 's/^/    /'
 } >"$session"
 
-# Presses each key, a second and a half apart, and checks that the phrase is
-# heard after the last of them.
+# Presses each key, a second and a half apart.
+send_keys() {
+  for k in "$@"; do
+    DISPLAY=$display xdotool key "$k"
+    sleep 1.5
+  done
+}
+# Puts the keys and what was said since line FROM into the transcript.
+transcribe() {
+  local from=$1
+  shift
+  {
+    echo "$*:"
+    said_since "$from" | sed 's/^/    /'
+  } >>"$session"
+}
+
+# Presses the keys and checks that the phrase is heard after the last of them.
 expect() {
   local phrase=$1
   shift
   local from
   from=$(said | wc -l)
-  for k in "$@"; do
-    DISPLAY=$display xdotool key "$k"
-    sleep 1.5
-  done
+  send_keys "$@"
   if heard_since "$from" "$phrase"; then
     echo "ok: $* -> $phrase"
   else
     echo "FAIL: after $*: not heard \"$phrase\"; heard:"
-    said | tail -n +$((from + 1)) | sed 's/^/    /'
+    said_since "$from" | sed 's/^/    /'
     failures=$((failures + 1))
   fi
-  {
-    echo "$*:"
-    said | tail -n +$((from + 1)) | sed 's/^/    /'
-  } >>"$session"
+  transcribe "$from" "$@"
 }
 
 # A 4-element tree built by keys: 1(2(4) 3), the edits of 3 and 4 linked.
@@ -266,19 +276,13 @@ check() {
     failures=$((failures + 1))
   fi
 }
-# Presses keys a second and a half apart, as expect does, with no phrase of
-# its own; what was said goes into the transcript.
+# Presses keys as expect does, with no phrase of its own; what was said goes
+# into the transcript.
 press() {
   local from
   from=$(said | wc -l)
-  for k in "$@"; do
-    DISPLAY=$display xdotool key "$k"
-    sleep 1.5
-  done
-  {
-    echo "$*:"
-    said_since "$from" | sed 's/^/    /'
-  } >>"$session"
+  send_keys "$@"
+  transcribe "$from" "$@"
 }
 
 # A save, the dialog's name taken with Enter; the outcome is on the braille
