@@ -139,9 +139,17 @@ bool TControlWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+// The window's own controls, not its other child widgets (a message box and
+// its parts): the widget class declares no meta-object of its own, so the
+// toolkit's findChildren would take every widget for one.
+void TControlWidget::setControlsOpaque(bool opaque) {
+    for (QObject* o : children())
+        if (auto* c = dynamic_cast<TControlWidget*>(o)) c->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 void TControlWidget::drawWholeNext() {
     if (!isWindow()) return;
-    for (TControlWidget* c : findChildren<TControlWidget*>()) c->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setControlsOpaque(false);
     drawingWhole_ = true;
 }
 
@@ -149,9 +157,7 @@ void TControlWidget::paintEvent(QPaintEvent* e) {
     if (drawingWhole_) {
         drawingWhole_ = false;
         // Once this paint, the controls' included, is done.
-        QTimer::singleShot(0, this, [this] {
-            for (TControlWidget* c : findChildren<TControlWidget*>()) c->setAttribute(Qt::WA_OpaquePaintEvent);
-        });
+        QTimer::singleShot(0, this, [this] { setControlsOpaque(true); });
     }
     if (!control_->RetainsPixels()) {
         needFull_ = false;  // it is drawn whole in every paint

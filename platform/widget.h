@@ -101,5 +101,6 @@ private:
     // they were last handed to, which has been told the mouse entered it.
     bool handOnStrayMove(QMouseEvent* e);
     static TControlWidget* strayHover_;
+    void setControlsOpaque(bool opaque);
     bool drawingWhole_ = false;
 };

@@ -347,3 +347,23 @@ TEST(StrayMove, AControlThatWentWithItsWindowIsToldNothingMore) {
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{10, 20}}));
     FreeForm(second);
 }
+
+// A window drawn whole as it first shows lets its controls be drawn over for
+// that paint and makes them opaque again after it; the toolkit's own widgets
+// on it (a message box that comes up before that paint, and its parts) keep
+// the toolkit's painting, their backgrounds filled and their texts drawn.
+TEST(WholePaint, TheControlsAreOpaqueAgainAfterItAndTheToolkitsWidgetsAreLeftAlone) {
+    auto* form = new TForm;
+    form->SetClientWidth(300);
+    form->SetClientHeight(100);
+    auto* box = new TPaintBox(form);
+    box->SetBounds(0, 0, 50, 50);
+    auto* toolkits = new QWidget(form->Widget());
+    auto* part = new QWidget(toolkits);
+    form->Show();
+    simulate::processEvents();
+    EXPECT_TRUE(box->Widget()->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(toolkits->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(part->testAttribute(Qt::WA_OpaquePaintEvent));
+    FreeForm(form);
+}
